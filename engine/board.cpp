@@ -1,0 +1,163 @@
+#include "board.h"
+
+#include <QDataStream>
+
+#include <cstring>
+
+Board::Board()
+{
+    clear();
+}
+
+void Board::clear()
+{
+    std::memset(cells, 0, sizeof cells);
+}
+
+bool Board::isFull() const
+{
+    return filledCount() == 81;
+}
+
+int Board::filledCount() const
+{
+    int count = 0;
+    for (int x = 0; x < 9; ++x)
+        for (int y = 0; y < 9; ++y)
+            if (cells[x][y] != 0)
+                ++count;
+    return count;
+}
+
+bool Board::rowAllows(int x, int y, int v) const
+{
+    if (cells[x][y] != 0)
+        return false;
+    for (int i = 0; i < 9; ++i)
+        if (cells[i][y] == v)
+            return false;
+    return true;
+}
+
+bool Board::columnAllows(int x, int y, int v) const
+{
+    if (cells[x][y] != 0)
+        return false;
+    for (int j = 0; j < 9; ++j)
+        if (cells[x][j] == v)
+            return false;
+    return true;
+}
+
+bool Board::boxAllows(int x, int y, int v) const
+{
+    if (cells[x][y] != 0)
+        return false;
+    const int left = x - x % 3;
+    const int top = y - y % 3;
+    for (int j = top; j < top + 3; ++j)
+        for (int i = left; i < left + 3; ++i)
+            if (cells[i][j] == v)
+                return false;
+    return true;
+}
+
+bool Board::canPlace(int x, int y, int v) const
+{
+    if (cells[x][y] != 0)
+        return false;
+    for (int i = 0; i < 9; ++i)
+        if (cells[i][y] == v)
+            return false;
+    for (int j = 0; j < 9; ++j)
+        if (cells[x][j] == v)
+            return false;
+    return boxAllows(x, y, v);
+}
+
+namespace {
+
+// Walks one unit's nine values in order; false at the first repeated digit.
+template<typename CellAt>
+bool unitConsistent(CellAt cellAt)
+{
+    bool seen[10] = {};
+    for (int k = 0; k < 9; ++k) {
+        const qint32 d = cellAt(k);
+        if (seen[d])
+            return false;
+        if (d != 0)
+            seen[d] = true;
+    }
+    return true;
+}
+
+} // namespace
+
+bool Board::rowsConsistent() const
+{
+    for (int y = 0; y < 9; ++y)
+        if (!unitConsistent([&](int k) { return cells[k][y]; }))
+            return false;
+    return true;
+}
+
+bool Board::columnsConsistent() const
+{
+    for (int x = 0; x < 9; ++x)
+        if (!unitConsistent([&](int k) { return cells[x][k]; }))
+            return false;
+    return true;
+}
+
+bool Board::boxesConsistent() const
+{
+    for (int top = 0; top < 9; top += 3)
+        for (int left = 0; left < 9; left += 3)
+            if (!unitConsistent([&](int k) { return cells[left + k % 3][top + k / 3]; }))
+                return false;
+    return true;
+}
+
+bool Board::isValid() const
+{
+    return rowsConsistent() && columnsConsistent() && boxesConsistent();
+}
+
+char* Board::hints(int x, int y) const
+{
+    char* flags = new char[10];
+    flags[0] = 0;
+    for (int v = 1; v <= 9; ++v)
+        flags[v] = canPlace(x, y, v) ? 1 : 0;
+    return flags;
+}
+
+bool Board::operator==(const Board& other) const
+{
+    return std::memcmp(cells, other.cells, sizeof cells) == 0;
+}
+
+QDataStream& operator<<(QDataStream& stream, const Board& board)
+{
+    for (int y = 0; y < 9; ++y)
+        for (int x = 0; x < 9; ++x)
+            stream << board[x][y];
+    return stream;
+}
+
+QDataStream& operator>>(QDataStream& stream, Board& board)
+{
+    for (int y = 0; y < 9; ++y) {
+        for (int x = 0; x < 9; ++x) {
+            qint32 value = 0;
+            stream >> value;
+            if (value < 0 || value > 9) {
+                stream.setStatus(QDataStream::ReadCorruptData);
+                value = 0;
+            }
+            board[x][y] = value;
+        }
+    }
+    return stream;
+}

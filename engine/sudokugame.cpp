@@ -1,0 +1,2 @@
+#include "sudokugame.h"
+#include "moc_sudokugame.cpp"

@@ -1,0 +1,17 @@
+#ifndef PAUSEOVERLAY_H
+#define PAUSEOVERLAY_H
+
+#include <QGraphicsItem>
+
+// The dark square with the "Paused" panel drawn over the board while paused.
+class PauseOverlay : public QGraphicsItem
+{
+public:
+    PauseOverlay();
+    ~PauseOverlay() override;
+
+    QRectF boundingRect() const override;
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
+};
+
+#endif

@@ -1,0 +1,3 @@
+#include "pauseoverlayeventfilter.h"
+
+#include "moc_pauseoverlayeventfilter.cpp"

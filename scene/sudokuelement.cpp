@@ -1,0 +1,3 @@
+#include "sudokuelement.h"
+
+#include "moc_sudokuelement.cpp"

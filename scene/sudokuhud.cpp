@@ -1,0 +1,3 @@
+#include "sudokuhud.h"
+
+#include "moc_sudokuhud.cpp"
