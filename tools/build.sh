@@ -30,7 +30,7 @@ sanitize)
     cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo \
         -DBRINDOVA_SANITIZE=ON -DBRINDOVA_BENCHMARKS=OFF
     cmake --build build-sanitize -j"$jobs"
-    ASAN_OPTIONS="abort_on_error=0:halt_on_error=1:detect_leaks=1:suppressions=$PWD/tools/lsan.supp" \
+    ASAN_OPTIONS="halt_on_error=1:detect_leaks=1" \
     LSAN_OPTIONS="suppressions=$PWD/tools/lsan.supp:print_suppressions=0" \
     UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1" \
         ctest --test-dir build-sanitize --output-on-failure -j"$jobs"
