@@ -161,3 +161,70 @@ QDataStream& operator>>(QDataStream& stream, Board& board)
     }
     return stream;
 }
+
+#include "fileio.h"
+
+#include <QString>
+
+bool Board::exportCSV(std::string fileName) const
+{
+    FileIO file;
+    file.fileName = fileName;
+    for (int y = 0; y < 9; ++y) {
+        std::deque<std::string> row;
+        for (int x = 0; x < 9; ++x)
+            row.push_back(std::string(1, char('0' + cells[x][y])));
+        file.rows.push_back(row);
+    }
+    return file.Open();
+}
+
+namespace {
+
+// A field spelling a whole number, whatever its size: toInt gives up on one
+// too large for an int, and such a field must not pass for an empty cell.
+bool isWholeNumber(const QString& text)
+{
+    const QString number = text.trimmed();
+    qsizetype i = number.startsWith(u'+') || number.startsWith(u'-') ? 1 : 0;
+    if (i == number.size())
+        return false;
+    for (; i < number.size(); ++i)
+        if (number.at(i) < u'0' || number.at(i) > u'9')
+            return false;
+    return true;
+}
+
+} // namespace
+
+bool Board::importCSV(std::string fileName)
+{
+    FileIO file;
+    file.fileName = fileName;
+    file.Read();
+
+    if (file.rows.size() != 9)
+        return false;
+    qint32 values[9][9];
+    for (int y = 0; y < 9; ++y) {
+        const std::deque<std::string>& row = file.rows[y];
+        if (row.size() < 9)
+            return false;
+        for (int x = 0; x < 9; ++x) {
+            const QString text = QString::fromLatin1(row[x].data(), qsizetype(row[x].size()));
+            bool ok = false;
+            int value = text.toInt(&ok, 10);
+            if (!ok) {
+                if (isWholeNumber(text))
+                    return false;
+                value = 0;
+            }
+            if (value < 0 || value > 9)
+                return false;
+            values[x][y] = value;
+        }
+    }
+    // Only a file accepted whole reaches the board.
+    std::memcpy(cells, values, sizeof cells);
+    return true;
+}
