@@ -35,7 +35,11 @@ public:
     void updateState(bool force);
     bool solve();
 
+    // False when the game could not be written whole; a file it was to
+    // replace then stays as it was.
     bool save(const QString& fileName);
+    // False when the file cannot be read or holds a board value outside 0-9;
+    // the game then stays as it was.
     bool load(const QString& fileName);
 
     qint32 difficulty;
@@ -89,6 +93,10 @@ private:
     void updateValidity(bool force);
     void updateSolvability(bool force);
     void updateStats(bool force);
+    void workingOn();
+    void workingOff();
+    // From start() until the generator's board has arrived.
+    bool isGenerating() const;
 
     Board* givensBoard = nullptr;
     Board* currentBoard = nullptr;

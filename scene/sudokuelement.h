@@ -32,7 +32,7 @@ public:
 
     bool isGenerated() const;
     void setGenerated(bool generated);
-    // Copies the nine flags and repaints the cell.
+    // Copies the nine flags and repaints the cell; no flags clears the marks.
     void setHints(const char* flags);
 
     // These store without repainting; the scene repaints what it changed.
@@ -40,6 +40,7 @@ public:
     void setLetters(const QString& letters);
     void setColor(const QColor& color);
     void setFont(const QFont& font);
+    // An index outside 0-8 is ignored.
     void setImage(int index, const QImage& image);
     void setCoordinates(int x, int y);
 
@@ -47,13 +48,13 @@ public:
     int column() const { return x; }
     int row() const { return y; }
     int finalNumber() const { return finalChoice; }
-    bool hasChoice(int number) const { return choices[number - 1] != 0; }
+    bool hasChoice(int number) const { return number >= 1 && number <= 9 && choices[number - 1] != 0; }
     bool isFocused() const { return focused; }
     int currentDisplayMode() const { return displayMode; }
     QString currentLetters() const { return letters; }
     QColor currentColor() const { return color; }
     QFont currentFont() const { return font; }
-    QImage image(int index) const { return images[index]; }
+    QImage image(int index) const { return index >= 0 && index < 9 ? images[index] : QImage(); }
 
     void showHintsMenu();
 
@@ -83,6 +84,9 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // The digit, or in the letter modes its letter (empty when there is none).
+    QString numberText(int number) const;
+
     QImage images[9];
     QString letters;
     QFont font;
