@@ -112,18 +112,25 @@ public:
     }
 
     // A shown, active view on the scene, so that key and mouse input reach
-    // the cells as in the running program.
+    // the cells as in the running program. The size is the viewport's, which
+    // is what the view hands to the scene.
     SudokuView* showView(const QSize& size = QSize(576, 459))
     {
         if (!view) {
             view = new SudokuView(scene, nullptr);
-            view->resize(size);
+            resizeViewport(size);
             view->show();
             view->activateWindow();
             if (!QTest::qWaitForWindowActive(view))
                 qWarning("the view did not become active");
         }
         return view;
+    }
+
+    void resizeViewport(const QSize& size)
+    {
+        const int frame = 2 * view->frameWidth();
+        view->resize(size + QSize(frame, frame));
     }
 
     SudokuElement* cell(int x, int y) const { return scene->element(x, y); }

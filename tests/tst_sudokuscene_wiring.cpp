@@ -258,8 +258,21 @@ void TestSceneWiring::cellsReachEachReceiverOnceAfterManyGames()
     SceneHarness harness;
     harness.showView();
     QList<QPointer<SudokuGame>> games;
-    for (int i = 0; i < 10; ++i)
-        games << harness.handImported(boardWithHoles({{4, 4}, {5, 5}}));
+    auto install = [&](int count) {
+        for (int i = 0; i < count; ++i)
+            games << harness.handImported(boardWithHoles({{4, 4}, {5, 5}}));
+    };
+
+    // A zoom request that reached the scene once per installation would
+    // cycle the three levels; after two games it would land on level 3.
+    install(2);
+    harness.key(4, 4, Qt::Key_0);
+    QCOMPARE(harness.scene->currentZoomLevel(), 2);
+    harness.key(4, 4, Qt::Key_0);
+    harness.key(4, 4, Qt::Key_0);
+    QCOMPARE(harness.scene->currentZoomLevel(), 1);
+
+    install(8);
     for (int i = 0; i < 9; ++i)
         QVERIFY(games.at(i).isNull());
     SudokuGame* tenth = games.last();
@@ -268,10 +281,13 @@ void TestSceneWiring::cellsReachEachReceiverOnceAfterManyGames()
     harness.key(4, 4, Qt::Key_0);
     QCOMPARE(harness.scene->currentZoomLevel(), 2);
 
+    // One hint request, one change; one move, one change and one report.
     QSignalSpy changed(tenth, &SudokuGame::changed);
+    harness.key(5, 5, Qt::Key_H);
+    QCOMPARE(changed.count(), 1);
     QSignalSpy validity(tenth, &SudokuGame::validityChanged);
     harness.key(5, 5, Qt::Key_1); // wrong: 1 is already in that row
-    QCOMPARE(changed.count(), 1);
+    QCOMPARE(changed.count(), 2);
     QCOMPARE(validity.count(), 1);
     QCOMPARE(harness.cell(5, 5)->finalNumber(), 1);
 }

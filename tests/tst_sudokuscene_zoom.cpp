@@ -283,7 +283,8 @@ void TestSceneZoom::renderLiftsTheOverlay()
         QPainter painter(&withOverlay);
         scene->render(&painter, QRectF(), scene->sceneRect(), Qt::KeepAspectRatio);
     }
-    const QPoint boardPoint(120, 120);
+    // A point of cell (0, 0) beside the overlay's white panel.
+    const QPoint boardPoint(20, 20);
     QVERIFY(looksDark(withOverlay.pixelColor(boardPoint)));
 
     // ... but not in a rendering for print or screenshot.

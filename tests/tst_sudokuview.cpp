@@ -6,6 +6,7 @@
 
 #include "pauseoverlay.h"
 
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -68,8 +69,13 @@ void TestSudokuView::resizeReachesTheScene()
     SceneHarness harness;
     harness.handImported(boardWithHoles({{4, 4}}));
     SudokuView* view = harness.showView(QSize(300, 300));
-    view->resize(size);
+    harness.resizeViewport(size);
+    // The scene takes the size of the viewport, the view less its frame, so
+    // it shows without scroll bars.
+    QCOMPARE(view->viewport()->size(), size);
     QCOMPARE(harness.scene->sceneRect(), QRectF(QPointF(0, 0), QSizeF(size)));
+    QVERIFY(!view->horizontalScrollBar()->isVisible());
+    QVERIFY(!view->verticalScrollBar()->isVisible());
     QCOMPARE(harness.scene->currentItemScale(), scale);
     QCOMPARE(harness.cell(8, 8)->pos(), QPointF(417, 417) * scale);
 }
@@ -81,7 +87,8 @@ void TestSudokuView::resizeWhilePausedScalesTheOverlay()
     SudokuView* view = harness.showView(QSize(576, 459));
     harness.pauseAction.setChecked(true);
 
-    view->resize(1152, 918);
+    harness.resizeViewport(QSize(1152, 918));
+    QCOMPARE(view->viewport()->width(), 1152);
     QCOMPARE(harness.scene->pauseOverlay()->transform().m11(), 2.0);
     QCOMPARE(harness.scene->pauseOverlay()->pos(), QPointF(0, 0));
 
