@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QImage>
+#include <QLinearGradient>
 #include <QPainter>
 
 #include <benchmark/benchmark.h>
@@ -76,8 +77,8 @@ void fullRender(benchmark::State& state)
 // Run with --benchmark_repetitions for the median.
 BENCHMARK(fullRender)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
-// The scene's part of a move: the cell takes the game's state and the board
-// area is scheduled for repainting.
+// The scene's part of a move, without a view: the cell takes the game's
+// state and the board area is scheduled and processed for repainting.
 void moveUpdate(benchmark::State& state)
 {
     RunningGame running;
@@ -85,8 +86,8 @@ void moveUpdate(benchmark::State& state)
     for (auto _ : state) {
         running.scene->updateSudokuElement(cell % 9, cell / 9 % 9);
         ++cell;
+        QCoreApplication::processEvents();
     }
-    QCoreApplication::processEvents();
 }
 BENCHMARK(moveUpdate)->Unit(benchmark::kMicrosecond);
 
@@ -112,6 +113,28 @@ void moveRepaint(benchmark::State& state)
         benchmark::Counter(double(counter.paints) / double(state.iterations()));
 }
 BENCHMARK(moveRepaint)->Unit(benchmark::kMicrosecond);
+
+// Why scale 2 costs far more than four times scale 1: the raster engine hands
+// every fill of 96 rows or more to its thread pool, and at scale 2 each cell's
+// background is 100 rows high. 93 gradient fills, as many as the scene has
+// cells, just under and just over that height.
+void cellFills(benchmark::State& state)
+{
+    const int size = int(state.range(0));
+    QImage image(1152, 918, QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        QPainter painter(&image);
+        painter.setPen(Qt::NoPen);
+        for (int i = 0; i < 93; ++i) {
+            QLinearGradient gradient(0, 0, size, size);
+            gradient.setColorAt(0, QColor(170, 218, 238));
+            gradient.setColorAt(1, QColor(223, 243, 252));
+            painter.setBrush(gradient);
+            painter.drawRect(QRect(i % 10 * 110, i / 10 * 98, size, size));
+        }
+    }
+}
+BENCHMARK(cellFills)->Arg(95)->Arg(96)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
