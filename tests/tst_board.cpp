@@ -7,21 +7,6 @@
 
 #include <memory>
 
-namespace {
-
-const char* const solvedGrid =
-    "123456789"
-    "456789123"
-    "789123456"
-    "214365897"
-    "365897214"
-    "897214365"
-    "531642978"
-    "642978531"
-    "978531642";
-
-} // namespace
-
 class TestBoard : public QObject
 {
     Q_OBJECT

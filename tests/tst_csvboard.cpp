@@ -32,16 +32,7 @@ const char* const puzzle =
     "....8..79";
 
 // What a board holds before an import; a refused file must leave it so.
-const char* const earlier =
-    "123456789"
-    "456789123"
-    "789123456"
-    "214365897"
-    "365897214"
-    "897214365"
-    "531642978"
-    "642978531"
-    "978531642";
+const char* const earlier = solvedGrid;
 
 QByteArray csvLine(const QString& board, int y)
 {

@@ -19,17 +19,6 @@
 
 namespace {
 
-const char* const threeMissing =
-    ".23456789"
-    "456789123"
-    "789123456"
-    "214365897"
-    "3658.7214"
-    "897214365"
-    "531642978"
-    "642978531"
-    "97853164.";
-
 const int fileSize = 1399;
 
 int markOffset(int number, int x, int y)

@@ -17,29 +17,6 @@
 
 namespace {
 
-const char* const solvedGrid =
-    "123456789"
-    "456789123"
-    "789123456"
-    "214365897"
-    "365897214"
-    "897214365"
-    "531642978"
-    "642978531"
-    "978531642";
-
-// The solved grid without (0,0)=1, (4,4)=9 and (8,8)=2.
-const char* const threeMissing =
-    ".23456789"
-    "456789123"
-    "789123456"
-    "214365897"
-    "3658.7214"
-    "897214365"
-    "531642978"
-    "642978531"
-    "97853164.";
-
 // Valid, but without solution: (6,2) holds 7 where the grid has 4, and
 // (6,0), (7,1), (0,2) are empty.
 const char* const unsolvable =

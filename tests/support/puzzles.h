@@ -8,6 +8,28 @@
 
 // An 81-character board, row by row from row 0, each row from column 0;
 // '.' or '0' is an empty cell.
+// A complete valid grid, and the same grid without (0, 0), (4, 4) and (8, 8).
+inline constexpr char solvedGrid[] =
+    "123456789"
+    "456789123"
+    "789123456"
+    "214365897"
+    "365897214"
+    "897214365"
+    "531642978"
+    "642978531"
+    "978531642";
+inline constexpr char threeMissing[] =
+    ".23456789"
+    "456789123"
+    "789123456"
+    "214365897"
+    "3658.7214"
+    "897214365"
+    "531642978"
+    "642978531"
+    "97853164.";
+
 Board boardFromString(const QString& text);
 QString boardToString(const Board& board);
 
