@@ -1,4 +1,5 @@
 #include "generator.h"
+#include "generator_p.h"
 
 #include "board.h"
 #include "solver.h"
@@ -66,12 +67,20 @@ Attempt giveDigitsBack(Board& board, std::vector<CellEntry>& removed,
     }
 }
 
-Attempt digAttempt(Board& board, unsigned level)
+Attempt digAttempt(Board& board, unsigned level, DigTrace* trace)
 {
     std::vector<CellEntry> removed;
     std::vector<CellEntry> undo;
 
     fillRandomSolution(board);
+    if (trace) {
+        ++trace->attempts;
+        const std::time_t second = std::time(nullptr);
+        if (second != trace->lastSecond)
+            ++trace->seconds;
+        trace->lastSecond = second;
+        trace->filled = board;
+    }
 
     bool removedAny = true;
     while (removedAny) {
@@ -91,6 +100,9 @@ Attempt digAttempt(Board& board, unsigned level)
             }
         }
     }
+
+    if (trace)
+        trace->dug = board;
 
     int offset = difficultyOffset(level);
     if (offset > 0 && giveDigitsBack(board, removed, undo, offset) == Attempt::Restart)
@@ -173,6 +185,13 @@ void fillRandomSolution(Board& board)
 
 void digPuzzle(Board& board, unsigned level)
 {
-    while (digAttempt(board, level) == Attempt::Restart) {
+    while (digAttempt(board, level, nullptr) == Attempt::Restart) {
+    }
+}
+
+void digPuzzle(Board& board, unsigned level, DigTrace& trace)
+{
+    trace = DigTrace();
+    while (digAttempt(board, level, &trace) == Attempt::Restart) {
     }
 }

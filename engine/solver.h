@@ -7,9 +7,9 @@ class Board;
 // a pass changes nothing. True when the board is full at the end.
 bool propagateSingles(Board& board);
 
-// Depth-first search from cell (x, y) in scan order, smallest digit first.
-// True leaves the first solution in that order; false leaves the board as it
-// was at the call.
+// Completes the board's cells from (x, y) on in scan order, smallest digit
+// first. True leaves the first solution in that order; false leaves the board
+// as it was at the call. A board holding a digit twice has no solution.
 bool solveByBacktracking(Board& board, int x, int y);
 
 // False for an invalid board, which stays unchanged. Otherwise propagates
