@@ -7,6 +7,7 @@
 
 #include "board.h"
 #include "generator_p.h"
+#include "statistics.h"
 
 #include <benchmark/benchmark.h>
 
@@ -20,13 +21,6 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
 
 void waitForFreshSecond(std::mt19937& random)
 {

@@ -7,6 +7,7 @@
 #include "board.h"
 #include "hardboards.h"
 #include "puzzles.h"
+#include "statistics.h"
 #include "solver.h"
 
 #include <benchmark/benchmark.h>
@@ -19,13 +20,6 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
 
 enum class Call { Solve, SolvabilityCheck };
 

@@ -11,16 +11,8 @@
 
 namespace {
 
-const char* const emptyBoardSolution =
-    "123456789"
-    "456789123"
-    "789123456"
-    "214365897"
-    "365897214"
-    "897214365"
-    "531642978"
-    "642978531"
-    "978531642";
+// The first solution of the empty board in scan order.
+const char* const emptyBoardSolution = solvedGrid;
 
 // Row 0 lacks 5 and 9, and the 9s in columns 0 and 1 leave both gaps of the
 // row with 5 alone: no solution.
