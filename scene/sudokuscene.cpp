@@ -239,41 +239,53 @@ void SudokuScene::animationStep()
     connectGame(pendingGame);
 }
 
-void SudokuScene::disconnectGame(SudokuGame* old)
+// Makes or removes every connection between the cells, the scene, the
+// heads-up display and one game: installing and retiring a game share this
+// one list, so no connection can outlive its game.
+void SudokuScene::wireGame(SudokuGame* target, bool on)
 {
+    const auto link = [on](auto... args) {
+        if (on)
+            QObject::connect(args...);
+        else
+            QObject::disconnect(args...);
+    };
+
     for (int x = 0; x < columnCount; ++x) {
         for (int y = 0; y < 9; ++y) {
             SudokuElement* cell = elements[x][y];
-            disconnect(cell, qOverload<int, int, int>(&SudokuElement::enableChoice),
-                       old, &SudokuGame::enableChoice);
-            disconnect(cell, qOverload<int, int, int>(&SudokuElement::disableChoice),
-                       old, &SudokuGame::disableChoice);
-            disconnect(cell, qOverload<int, int, int>(&SudokuElement::setFinalChoice),
-                       old, &SudokuGame::setFinalChoice);
-            disconnect(cell, qOverload<int, int>(&SudokuElement::unsetFinalChoice),
-                       old, &SudokuGame::unsetFinalChoice);
-            disconnect(cell, &SudokuElement::loadHints, this, &SudokuScene::loadHints);
-            disconnect(cell, &SudokuElement::loadAllHints, this, &SudokuScene::loadAllHints);
-            disconnect(cell, &SudokuElement::selectOtherSudokuElement, this, &SudokuScene::moveFocus);
-            disconnect(cell, &SudokuElement::reszScene, this, &SudokuScene::resizeScn);
+            link(cell, qOverload<int, int, int>(&SudokuElement::enableChoice),
+                 target, &SudokuGame::enableChoice);
+            link(cell, qOverload<int, int, int>(&SudokuElement::disableChoice),
+                 target, &SudokuGame::disableChoice);
+            link(cell, qOverload<int, int, int>(&SudokuElement::setFinalChoice),
+                 target, &SudokuGame::setFinalChoice);
+            link(cell, qOverload<int, int>(&SudokuElement::unsetFinalChoice),
+                 target, &SudokuGame::unsetFinalChoice);
+            link(cell, &SudokuElement::loadHints, this, &SudokuScene::loadHints);
+            link(cell, &SudokuElement::loadAllHints, this, &SudokuScene::loadAllHints);
+            link(cell, &SudokuElement::selectOtherSudokuElement, this, &SudokuScene::moveFocus);
+            link(cell, &SudokuElement::reszScene, this, &SudokuScene::resizeScn);
         }
     }
 
-    disconnect(old, &SudokuGame::changed, this, &SudokuScene::updateSudokuElement);
-    disconnect(old, &SudokuGame::paused, this, &SudokuScene::pause);
-    disconnect(old, &SudokuGame::ready, this, &SudokuScene::resyncGeneratedElements);
-    disconnect(old, &SudokuGame::setMFontReq, this, &SudokuScene::setMFont);
-    disconnect(old, &SudokuGame::setMTextReq, this, &SudokuScene::setMText);
-    disconnect(old, &SudokuGame::setMColorReq, this, &SudokuScene::setMColor);
-    disconnect(old, &SudokuGame::setMDispx, this, &SudokuScene::setMDispx);
-    disconnect(old, &SudokuGame::setMName, this, &SudokuScene::setMName);
+    // The scene re-synchronises its cells on ready before the heads-up
+    // display marks the game as loaded.
+    link(target, &SudokuGame::changed, this, &SudokuScene::updateSudokuElement);
+    link(target, &SudokuGame::paused, this, &SudokuScene::pause);
+    link(target, &SudokuGame::ready, this, &SudokuScene::resyncGeneratedElements);
+    link(target, &SudokuGame::setMFontReq, this, &SudokuScene::setMFont);
+    link(target, &SudokuGame::setMTextReq, this, &SudokuScene::setMText);
+    link(target, &SudokuGame::setMColorReq, this, &SudokuScene::setMColor);
+    link(target, &SudokuGame::setMDispx, this, &SudokuScene::setMDispx);
+    link(target, &SudokuGame::setMName, this, &SudokuScene::setMName);
 
-    disconnect(old, &SudokuGame::validityChanged, hud, &SudokuHUD::validity);
-    disconnect(old, &SudokuGame::solvabilityChanged, hud, &SudokuHUD::solvability);
-    disconnect(old, &SudokuGame::statsChanged, hud, &SudokuHUD::stats);
-    disconnect(old, &SudokuGame::durationUpdated, hud, &SudokuHUD::duration);
-    disconnect(old, &SudokuGame::working, hud, &SudokuHUD::calculating);
-    disconnect(old, &SudokuGame::ready, hud, &SudokuHUD::gameLoaded);
+    link(target, &SudokuGame::validityChanged, hud, &SudokuHUD::validity);
+    link(target, &SudokuGame::solvabilityChanged, hud, &SudokuHUD::solvability);
+    link(target, &SudokuGame::statsChanged, hud, &SudokuHUD::stats);
+    link(target, &SudokuGame::durationUpdated, hud, &SudokuHUD::duration);
+    link(target, &SudokuGame::working, hud, &SudokuHUD::calculating);
+    link(target, &SudokuGame::ready, hud, &SudokuHUD::gameLoaded);
 }
 
 void SudokuScene::connectGame(SudokuGame* newGame)
@@ -281,7 +293,7 @@ void SudokuScene::connectGame(SudokuGame* newGame)
     animationTimer->stop();
     if (game) {
         hud->gameLoaded(false);
-        disconnectGame(game);
+        wireGame(game, false);
         delete game;
     }
 
@@ -297,39 +309,9 @@ void SudokuScene::connectGame(SudokuGame* newGame)
                 cell->setFinalChoice(y + 1); // so that its digit key sends the request
             else if (givens)
                 cell->setGenerated((*givens)[x][y] > 0);
-
-            connect(cell, qOverload<int, int, int>(&SudokuElement::enableChoice),
-                    game, &SudokuGame::enableChoice);
-            connect(cell, qOverload<int, int, int>(&SudokuElement::disableChoice),
-                    game, &SudokuGame::disableChoice);
-            connect(cell, qOverload<int, int, int>(&SudokuElement::setFinalChoice),
-                    game, &SudokuGame::setFinalChoice);
-            connect(cell, qOverload<int, int>(&SudokuElement::unsetFinalChoice),
-                    game, &SudokuGame::unsetFinalChoice);
-            connect(cell, &SudokuElement::loadHints, this, &SudokuScene::loadHints);
-            connect(cell, &SudokuElement::loadAllHints, this, &SudokuScene::loadAllHints);
-            connect(cell, &SudokuElement::selectOtherSudokuElement, this, &SudokuScene::moveFocus);
-            connect(cell, &SudokuElement::reszScene, this, &SudokuScene::resizeScn);
         }
     }
-
-    // The scene re-synchronises its cells on ready before the heads-up
-    // display marks the game as loaded.
-    connect(game, &SudokuGame::changed, this, &SudokuScene::updateSudokuElement);
-    connect(game, &SudokuGame::paused, this, &SudokuScene::pause);
-    connect(game, &SudokuGame::ready, this, &SudokuScene::resyncGeneratedElements);
-    connect(game, &SudokuGame::setMFontReq, this, &SudokuScene::setMFont);
-    connect(game, &SudokuGame::setMTextReq, this, &SudokuScene::setMText);
-    connect(game, &SudokuGame::setMColorReq, this, &SudokuScene::setMColor);
-    connect(game, &SudokuGame::setMDispx, this, &SudokuScene::setMDispx);
-    connect(game, &SudokuGame::setMName, this, &SudokuScene::setMName);
-
-    connect(game, &SudokuGame::validityChanged, hud, &SudokuHUD::validity);
-    connect(game, &SudokuGame::solvabilityChanged, hud, &SudokuHUD::solvability);
-    connect(game, &SudokuGame::statsChanged, hud, &SudokuHUD::stats);
-    connect(game, &SudokuGame::durationUpdated, hud, &SudokuHUD::duration);
-    connect(game, &SudokuGame::working, hud, &SudokuHUD::calculating);
-    connect(game, &SudokuGame::ready, hud, &SudokuHUD::gameLoaded);
+    wireGame(game, true);
 
     setFocusItem(elements[4][4], Qt::PopupFocusReason);
     updateSudoku(); // not started yet, so its board may be read

@@ -91,7 +91,7 @@ private slots:
 
 private:
     void connectGame(SudokuGame* game);
-    void disconnectGame(SudokuGame* game);
+    void wireGame(SudokuGame* target, bool on);
     void refreshElement(int x, int y);
     void rescale(double ratio);
     void updateDesignArea(const QRectF& area);
