@@ -7,6 +7,7 @@
 // game handed over. Shared by the scene and view tests.
 
 #include "board.h"
+#include "modal.h"
 #include "puzzles.h"
 #include "sudokuelement.h"
 #include "sudokugame.h"
@@ -20,9 +21,6 @@
 #include <QKeyEvent>
 #include <QPointer>
 #include <QTest>
-#include <QTimer>
-
-#include <functional>
 
 // A solved board; cell (x, y) is row y, column x.
 inline const char* solvedBoardText()
@@ -53,18 +51,6 @@ inline QPointF designPos(int x, int y)
     static const int left[11] = {3, 54, 105, 159, 210, 261, 315, 366, 417, 473, 524};
     static const int top[9] = {3, 54, 105, 159, 210, 261, 315, 366, 417};
     return QPointF(left[x], top[y]);
-}
-
-// Runs action on the next modal widget once it is shown; re-arms itself until
-// the dialog is up.
-inline void onNextModal(std::function<void(QWidget*)> action)
-{
-    QTimer::singleShot(10, qApp, [action]() {
-        if (QWidget* modal = QApplication::activeModalWidget())
-            action(modal);
-        else
-            onNextModal(action);
-    });
 }
 
 class SceneHarness
