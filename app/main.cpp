@@ -1,0 +1,7 @@
+#include "sudokuapp.h"
+
+int main(int argc, char** argv)
+{
+    SudokuApp app(argc, argv);
+    return app.exec();
+}

@@ -1,0 +1,336 @@
+#include "mainwindow.h"
+
+#include "newgamedialog.h"
+#include "sudokugame.h"
+#include "sudokuhud.h"
+#include "sudokuscene.h"
+#include "sudokuview.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QLocale>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QSettings>
+#include <QTranslator>
+
+MainWindow::MainWindow(QWidget* parent, Qt::WindowFlags flags)
+    : QMainWindow(parent, flags)
+{
+    pauseAct = nullptr;
+    hudMenu = nullptr;
+    installStartupTranslators();
+    setupMenus();
+    game = nullptr;
+    scene = new SudokuScene(pauseAct);
+    enableGameActions(false);
+    view = new SudokuView(scene, nullptr);
+    view->setEnabled(false);
+    view->adjustSize();
+    setCentralWidget(view);
+    setupWindow();
+    connectSignals();
+    setAttribute(Qt::WA_DeleteOnClose);
+    showMaximized();
+    pauseRunningGame();
+    spawnNewGameDialog();
+}
+
+// The scene and the current game live until the process ends.
+MainWindow::~MainWindow() = default;
+
+// ---------------------------------------------------------------------------
+// Construction steps
+
+void MainWindow::installStartupTranslators()
+{
+    // A catalogue that does not load is installed all the same and
+    // translates nothing.
+    auto* qtTranslator = new QTranslator;
+    (void)qtTranslator->load(QLatin1String("qt_") + QLocale::system().name());
+    QCoreApplication::installTranslator(qtTranslator);
+
+    auto* english = new QTranslator;
+    (void)english->load(QStringLiteral("./translations/English.qm"));
+    QCoreApplication::installTranslator(english);
+
+    if (tr("LTR") == QLatin1String("RTL"))
+        setLayoutDirection(Qt::RightToLeft);
+}
+
+void MainWindow::restoreLanguage()
+{
+    QSettings settings;
+    const QString saved = settings.value(QStringLiteral("hud/lang")).toString();
+    if (saved.length() <= 1)
+        return;
+    auto* translator = new QTranslator;
+    (void)translator->load(QCoreApplication::applicationDirPath() + QLatin1String("/translations/")
+                           + saved);
+    QCoreApplication::installTranslator(translator);
+    setLayoutDirection(tr("LTR") == QLatin1String("RTL") ? Qt::RightToLeft : Qt::LeftToRight);
+}
+
+void MainWindow::setupMenus()
+{
+    mainMenu = menuBar()->addMenu(tr("brindova"));
+    restoreLanguage();
+
+    QSettings settings;
+    settings.sync();
+    const bool showValidity = settings.value(QStringLiteral("hud/validity"), true).toBool();
+    const bool showSolvability = settings.value(QStringLiteral("hud/solvability"), true).toBool();
+    const bool showStats = settings.value(QStringLiteral("hud/stats"), true).toBool();
+
+    validityAct = mainMenu->addAction(tr("Show validity"));
+    validityAct->setCheckable(true);
+    validityAct->setChecked(showValidity);
+
+    solvabilityAct = mainMenu->addAction(tr("Show solvability"));
+    solvabilityAct->setCheckable(true);
+    solvabilityAct->setChecked(showSolvability);
+
+    statsAct = mainMenu->addAction(tr("Show statistics"));
+    statsAct->setCheckable(true);
+    statsAct->setChecked(showStats);
+
+    newGameAct = mainMenu->addAction(tr("New game"));
+    connect(newGameAct, &QAction::triggered, this, &MainWindow::spawnNewGameDialog);
+    addAction(newGameAct);
+
+    pauseAct = mainMenu->addAction(tr("Pause game"));
+    pauseAct->setCheckable(true);
+    pauseAct->setChecked(false);
+
+    resetAct = mainMenu->addAction(tr("Reset game"));
+
+    solveAct = mainMenu->addAction(tr("Solve game"));
+    connect(solveAct, &QAction::triggered, this, &MainWindow::solveGame);
+
+    languagesAct = mainMenu->addAction(tr("Languages  "));
+    connect(languagesAct, &QAction::triggered, this, &MainWindow::chngLang);
+
+    quitAct = mainMenu->addAction(tr("Quit"));
+    connect(quitAct, &QAction::triggered, qApp, &QCoreApplication::quit);
+}
+
+void MainWindow::setupWindow()
+{
+    setWindowIcon(QIcon(QStringLiteral("./imgs/icon.png")));
+    setWindowIconText(QStringLiteral("brindova"));
+
+    // Centred on the whole desktop, its origin left out; shown maximised
+    // right after, so this is the restored geometry.
+    const QRect desktop = QGuiApplication::primaryScreen()->virtualGeometry();
+    setGeometry((desktop.width() - 576) / 2, (desktop.height() - 459) / 2, 576, 459);
+}
+
+void MainWindow::connectSignals()
+{
+    setAnimated(false);
+    connect(scene, &SudokuScene::gameIsActive, this, &MainWindow::enableGameActions);
+    connect(validityAct, &QAction::toggled, scene, &SudokuScene::validityEnabled);
+    connect(solvabilityAct, &QAction::toggled, scene, &SudokuScene::solvabilityEnabled);
+    connect(statsAct, &QAction::toggled, scene, &SudokuScene::statsEnabled);
+}
+
+// The live switch actions are those of setupMenus().
+void MainWindow::addHudToggles()
+{
+}
+
+void MainWindow::pauseRunningGame()
+{
+    if (pauseAct && game && !game->isFinished())
+        pauseAct->setChecked(true);
+}
+
+// ---------------------------------------------------------------------------
+// The new-game road
+
+void MainWindow::spawnNewGameDialog()
+{
+    pauseRunningGame();
+    dialog = new NewGameDialog(this);
+    dialog->show();
+    connect(dialog, &NewGameDialog::newGame, this, qOverload<int>(&MainWindow::newGame));
+    connect(dialog, &QDialog::rejected, this, &MainWindow::gquit);
+}
+
+void MainWindow::newGame(int difficulty)
+{
+    if (dialog) {
+        disconnect(dialog, &NewGameDialog::newGame, this, qOverload<int>(&MainWindow::newGame));
+        dialog->close();
+    }
+    newGame(new SudokuGame(difficulty), false);
+    activateWindow();
+    raise();
+}
+
+void MainWindow::newGame(SudokuGame* handedOver, bool isLoaded)
+{
+    view->setEnabled(true);
+    if (game) {
+        // Resumes the old game, so its overlay is gone before the hand-over.
+        pauseAct->setChecked(false);
+        disconnect(game, &SudokuGame::finished, this, &MainWindow::gameFinished);
+        disconnect(pauseAct, &QAction::toggled, game, &SudokuGame::pause);
+        disconnect(resetAct, &QAction::triggered, game, &SudokuGame::reset);
+        disconnect(game, &SudokuGame::gaboutd, scene, &SudokuScene::moveElements);
+        disconnect(game, &SudokuGame::loadImages, this, &MainWindow::loadImages);
+        disconnect(game, &SudokuGame::csvInd, this, &MainWindow::importBoardFromCSV);
+        disconnect(game, &SudokuGame::csvExp, this, &MainWindow::exportBoardToCSV);
+        disconnect(game, &SudokuGame::gprint, this, &MainWindow::print);
+        disconnect(game, &SudokuGame::gshot, this, &MainWindow::screenshot);
+        disconnect(game, &SudokuGame::userPic, this, &MainWindow::userPic);
+    }
+    game = handedOver ? handedOver : new SudokuGame(1);
+    scene->setGame(game);
+
+    connect(game, &SudokuGame::finished, this, &MainWindow::gameFinished);
+    connect(pauseAct, &QAction::toggled, game, &SudokuGame::pause);
+    connect(resetAct, &QAction::triggered, game, &SudokuGame::reset);
+    connect(game, &SudokuGame::tglvalidity, this, &MainWindow::gval);
+    connect(game, &SudokuGame::gaboutd, scene, &SudokuScene::moveElements);
+    connect(game, &SudokuGame::loadImages, this, &MainWindow::loadImages);
+    connect(game, &SudokuGame::csvInd, this, &MainWindow::importBoardFromCSV);
+    connect(game, &SudokuGame::csvExp, this, &MainWindow::exportBoardToCSV);
+    connect(game, &SudokuGame::gprint, this, &MainWindow::print);
+    connect(game, &SudokuGame::gshot, this, &MainWindow::screenshot);
+    connect(game, &SudokuGame::userPic, this, &MainWindow::userPic);
+
+    if (isLoaded) {
+        validityAct->setChecked(game->validitySwitch);
+        solvabilityAct->setChecked(game->solvabilitySwitch);
+        statsAct->setChecked(game->statsSwitch);
+    }
+    scene->validityEnabled(validityAct->isChecked());
+    scene->solvabilityEnabled(solvabilityAct->isChecked());
+    scene->statsEnabled(statsAct->isChecked());
+}
+
+void MainWindow::enableGameActions(bool enable)
+{
+    pauseAct->setEnabled(enable);
+    resetAct->setEnabled(enable);
+    solveAct->setEnabled(enable);
+    validityAct->setEnabled(enable);
+    solvabilityAct->setEnabled(enable);
+    statsAct->setEnabled(enable);
+}
+
+void MainWindow::solveGame()
+{
+    game->reset();
+    game->solve();
+}
+
+void MainWindow::gquit()
+{
+    if (dialog->difficulty == 0 && !game)
+        QCoreApplication::quit();
+}
+
+// ---------------------------------------------------------------------------
+// Small slots
+
+void MainWindow::gval()
+{
+    if (validityAct->isChecked()) {
+        validityAct->setChecked(false);
+        scene->validityEnabled(false);
+    } else {
+        validityAct->setChecked(true);
+        scene->validityEnabled(true);
+    }
+}
+
+void MainWindow::about()
+{
+    scene->moveElements();
+}
+
+void MainWindow::gmenu()
+{
+    if (hudMenu)
+        hudMenu->setVisible(true);
+    mainMenu->setVisible(true);
+}
+
+void MainWindow::fullScreen(bool enabled)
+{
+    if (enabled)
+        showFullScreen();
+    else
+        showNormal();
+}
+
+// ---------------------------------------------------------------------------
+// Board files, screenshot and printing
+
+void MainWindow::importBoardFromCSV()
+{
+}
+
+void MainWindow::exportBoardToCSV()
+{
+}
+
+void MainWindow::screenshot()
+{
+}
+
+void MainWindow::print()
+{
+}
+
+void MainWindow::loadGame()
+{
+}
+
+void MainWindow::saveGame()
+{
+}
+
+// ---------------------------------------------------------------------------
+// Player images
+
+void MainWindow::loadImages()
+{
+}
+
+void MainWindow::userPic()
+{
+}
+
+// ---------------------------------------------------------------------------
+// Finish and history
+
+void MainWindow::gameFinished(uint duration)
+{
+    view->setEnabled(false);
+    Q_UNUSED(duration);
+}
+
+void MainWindow::recordHistory(uint duration)
+{
+    Q_UNUSED(duration);
+}
+
+QString MainWindow::formatDuration(uint seconds)
+{
+    return SudokuHUD::formatDuration(seconds);
+}
+
+// ---------------------------------------------------------------------------
+// Language switch
+
+void MainWindow::chngLang()
+{
+}
+
+#include "moc_mainwindow.cpp"
