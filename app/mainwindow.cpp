@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QDir>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QLocale>
@@ -16,6 +17,19 @@
 #include <QScreen>
 #include <QSettings>
 #include <QTranslator>
+
+namespace {
+
+// The file dialogs take a path as it stands; a leading "~" is the player's
+// home folder.
+[[maybe_unused]] QString homeExpanded(const QString& path)
+{
+    if (path == QLatin1String("~") || path.startsWith(QLatin1String("~/")))
+        return QDir::homePath() + path.mid(1);
+    return path;
+}
+
+} // namespace
 
 MainWindow::MainWindow(QWidget* parent, Qt::WindowFlags flags)
     : QMainWindow(parent, flags)

@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # Installs what is missing on a Debian 12 machine, builds, then
+#   run       starts the game from its folder
 #   test      runs the whole test suite (the default)
 #   sanitize  builds the tests with AddressSanitizer and UBSan and runs them
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 packages=(cmake g++ make qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
-          libgl-dev libbenchmark-dev fonts-dejavu-core)
+          qt6-translations-l10n libgl-dev libbenchmark-dev fonts-dejavu-core
+          xvfb xauth xdotool x11-apps imagemagick poppler-utils)
 missing=()
 for package in "${packages[@]}"; do
     dpkg -s "$package" >/dev/null 2>&1 || missing+=("$package")
@@ -21,6 +23,14 @@ fi
 jobs=$(nproc)
 mode=${1:-test}
 case "$mode" in
+run)
+    cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    cmake --build build -j"$jobs" --target brindova
+    # The icon and the catalogues are looked up relative to the working
+    # directory, so the game runs from its own folder.
+    cd build/bin
+    exec ./brindova
+    ;;
 test)
     cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
     cmake --build build -j"$jobs"
@@ -36,7 +46,7 @@ sanitize)
         ctest --test-dir build-sanitize --output-on-failure -j"$jobs"
     ;;
 *)
-    echo "usage: $0 [test|sanitize]" >&2
+    echo "usage: $0 [run|test|sanitize]" >&2
     exit 2
     ;;
 esac

@@ -1,0 +1,113 @@
+#ifndef WINDOWFIXTURE_H
+#define WINDOWFIXTURE_H
+
+// The real main window as the program builds it, for the shell's tests: the
+// window opens its difficulty dialog when it is built, its menu is read as
+// the player sees it, and its private slots are reached the way Qt reaches
+// them, through the meta-object.
+
+#include "board.h"
+#include "mainwindow.h"
+#include "modal.h"
+#include "newgamedialog.h"
+#include "sudokugame.h"
+#include "sudokuscene.h"
+#include "sudokuview.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QSignalSpy>
+#include <QTest>
+
+// The menu's actions in the order the window adds them.
+enum MenuEntry {
+    ShowValidity,
+    ShowSolvability,
+    ShowStatistics,
+    NewGame,
+    PauseGame,
+    ResetGame,
+    SolveGame,
+    Languages,
+    Quit,
+};
+
+class WindowHarness
+{
+public:
+    WindowHarness() : window(new MainWindow) {}
+
+    ~WindowHarness()
+    {
+        // Neither the window nor anything else deletes the scene or its
+        // games in the program; the tests clean up after themselves.
+        if (!window)
+            return;
+        SudokuScene* scene = window->boardScene();
+        SudokuGame* installed = scene->currentGame();
+        SudokuGame* waiting = scene->waitingGame();
+        delete window;
+        delete scene;
+        delete waiting;
+        delete installed;
+    }
+
+    QMenu* menu() const { return window->menuBar()->actions().value(0)->menu(); }
+    QAction* action(MenuEntry entry) const { return menu()->actions().value(entry); }
+    SudokuScene* scene() const { return window->boardScene(); }
+    SudokuView* view() const { return window->boardView(); }
+    SudokuGame* game() const { return window->currentGame(); }
+    NewGameDialog* dialog() const { return window->newGameDialog(); }
+
+    QPushButton* dialogButton(const QString& text) const
+    {
+        const auto buttons = dialog()->findChildren<QPushButton*>();
+        for (QPushButton* button : buttons)
+            if (button->text() == text)
+                return button;
+        return nullptr;
+    }
+
+    // Presses OK! on the open difficulty dialog with the given level.
+    void chooseLevel(int level)
+    {
+        auto* spinBox = dialog()->findChild<QSpinBox*>();
+        QVERIFY(spinBox);
+        spinBox->setValue(level);
+        QTest::mouseClick(dialogButton(QStringLiteral("OK!")), Qt::LeftButton);
+    }
+
+    // Hands a game on the board to the window, as the CSV import does.
+    SudokuGame* handImported(const Board& board, bool isLoaded = false)
+    {
+        auto* imported = new SudokuGame(new Board(board));
+        hand(imported, isLoaded);
+        return imported;
+    }
+
+    void hand(SudokuGame* handed, bool isLoaded = false)
+    {
+        QMetaObject::invokeMethod(window, "newGame", Q_ARG(SudokuGame*, handed),
+                                  Q_ARG(bool, isLoaded));
+    }
+
+    // Runs a private slot of the window without arguments.
+    void invoke(const char* slot) { QMetaObject::invokeMethod(window, slot); }
+
+    // Waits for the shown game's puzzle; false when it did not arrive.
+    bool waitForBoard(int timeoutMs = 30000) const
+    {
+        return QTest::qWaitFor([this]() {
+            SudokuGame* shown = scene()->currentGame();
+            return shown && shown->generatedBoard() && !shown->isWorking() && !scene()->waitingGame();
+        }, timeoutMs);
+    }
+
+    QPointer<MainWindow> window;
+};
+
+#endif
