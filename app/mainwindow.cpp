@@ -29,6 +29,17 @@ namespace {
     return path;
 }
 
+// A display switch stored as anything but a truth value reads as on, its
+// default.
+bool storedSwitch(const QSettings& settings, const QString& key)
+{
+    const QVariant value = settings.value(key, true);
+    if (value.typeId() == QMetaType::Bool)
+        return value.toBool();
+    const QString text = value.toString().trimmed().toLower();
+    return text != QLatin1String("false") && text != QLatin1String("0");
+}
+
 } // namespace
 
 MainWindow::MainWindow(QWidget* parent, Qt::WindowFlags flags)
@@ -53,8 +64,18 @@ MainWindow::MainWindow(QWidget* parent, Qt::WindowFlags flags)
     spawnNewGameDialog();
 }
 
-// The scene and the current game live until the process ends.
-MainWindow::~MainWindow() = default;
+// The scene and its games go with the window, so that a generation still
+// running when the program ends is waited for rather than cut off.
+MainWindow::~MainWindow()
+{
+    delete view;
+    view = nullptr;
+    SudokuGame* installed = scene->currentGame();
+    SudokuGame* waiting = scene->waitingGame();
+    delete scene;
+    delete waiting;
+    delete installed;
+}
 
 // ---------------------------------------------------------------------------
 // Construction steps
@@ -95,9 +116,9 @@ void MainWindow::setupMenus()
 
     QSettings settings;
     settings.sync();
-    const bool showValidity = settings.value(QStringLiteral("hud/validity"), true).toBool();
-    const bool showSolvability = settings.value(QStringLiteral("hud/solvability"), true).toBool();
-    const bool showStats = settings.value(QStringLiteral("hud/stats"), true).toBool();
+    const bool showValidity = storedSwitch(settings, QStringLiteral("hud/validity"));
+    const bool showSolvability = storedSwitch(settings, QStringLiteral("hud/solvability"));
+    const bool showStats = storedSwitch(settings, QStringLiteral("hud/stats"));
 
     validityAct = mainMenu->addAction(tr("Show validity"));
     validityAct->setCheckable(true);

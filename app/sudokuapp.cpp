@@ -15,7 +15,11 @@ SudokuApp::SudokuApp(int& argc, char** argv)
     mainWindow->show();
 }
 
-SudokuApp::~SudokuApp() = default;
+// Quit leaves the window open; it goes before the toolkit does.
+SudokuApp::~SudokuApp()
+{
+    delete mainWindow;
+}
 
 bool SudokuApp::event(QEvent* event)
 {

@@ -18,7 +18,8 @@ protected:
     bool event(QEvent* event) override;
 
 private:
-    // The window deletes itself when it is closed.
+    // The window deletes itself when it is closed; one still open when the
+    // event loop has ended goes with the application object.
     QPointer<MainWindow> mainWindow;
 };
 

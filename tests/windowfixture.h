@@ -41,20 +41,8 @@ class WindowHarness
 public:
     WindowHarness() : window(new MainWindow) {}
 
-    ~WindowHarness()
-    {
-        // Neither the window nor anything else deletes the scene or its
-        // games in the program; the tests clean up after themselves.
-        if (!window)
-            return;
-        SudokuScene* scene = window->boardScene();
-        SudokuGame* installed = scene->currentGame();
-        SudokuGame* waiting = scene->waitingGame();
-        delete window;
-        delete scene;
-        delete waiting;
-        delete installed;
-    }
+    // The window takes its scene and games with it.
+    ~WindowHarness() { delete window; }
 
     QMenu* menu() const { return window->menuBar()->actions().value(0)->menu(); }
     QAction* action(MenuEntry entry) const { return menu()->actions().value(entry); }
@@ -99,11 +87,13 @@ public:
     void invoke(const char* slot) { QMetaObject::invokeMethod(window, slot); }
 
     // Waits for the shown game's puzzle; false when it did not arrive.
-    bool waitForBoard(int timeoutMs = 30000) const
+    bool waitForBoard(int timeoutMs = 30000) const { return waitForBoard(scene(), timeoutMs); }
+
+    static bool waitForBoard(SudokuScene* scene, int timeoutMs = 30000)
     {
-        return QTest::qWaitFor([this]() {
-            SudokuGame* shown = scene()->currentGame();
-            return shown && shown->generatedBoard() && !shown->isWorking() && !scene()->waitingGame();
+        return QTest::qWaitFor([scene]() {
+            SudokuGame* shown = scene->currentGame();
+            return shown && shown->generatedBoard() && !shown->isWorking() && !scene->waitingGame();
         }, timeoutMs);
     }
 
