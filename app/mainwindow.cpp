@@ -83,12 +83,13 @@ MainWindow::~MainWindow()
 void MainWindow::installStartupTranslators()
 {
     // A catalogue that does not load is installed all the same and
-    // translates nothing.
-    auto* qtTranslator = new QTranslator;
+    // translates nothing. Installed catalogues stay for the whole run; the
+    // application object deletes them at the end.
+    auto* qtTranslator = new QTranslator(qApp);
     (void)qtTranslator->load(QLatin1String("qt_") + QLocale::system().name());
     QCoreApplication::installTranslator(qtTranslator);
 
-    auto* english = new QTranslator;
+    auto* english = new QTranslator(qApp);
     (void)english->load(QStringLiteral("./translations/English.qm"));
     QCoreApplication::installTranslator(english);
 
@@ -102,7 +103,7 @@ void MainWindow::restoreLanguage()
     const QString saved = settings.value(QStringLiteral("hud/lang")).toString();
     if (saved.length() <= 1)
         return;
-    auto* translator = new QTranslator;
+    auto* translator = new QTranslator(qApp);
     (void)translator->load(QCoreApplication::applicationDirPath() + QLatin1String("/translations/")
                            + saved);
     QCoreApplication::installTranslator(translator);

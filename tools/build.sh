@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 
 packages=(cmake g++ make qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
           qt6-translations-l10n libgl-dev libbenchmark-dev fonts-dejavu-core
-          xvfb xauth xdotool x11-apps imagemagick poppler-utils)
+          xvfb xauth xdotool x11-apps imagemagick poppler-utils python3)
 missing=()
 for package in "${packages[@]}"; do
     dpkg -s "$package" >/dev/null 2>&1 || missing+=("$package")
