@@ -213,31 +213,11 @@ void MainWindow::newGame(SudokuGame* handedOver, bool isLoaded)
     if (game) {
         // Resumes the old game, so its overlay is gone before the hand-over.
         pauseAct->setChecked(false);
-        disconnect(game, &SudokuGame::finished, this, &MainWindow::gameFinished);
-        disconnect(pauseAct, &QAction::toggled, game, &SudokuGame::pause);
-        disconnect(resetAct, &QAction::triggered, game, &SudokuGame::reset);
-        disconnect(game, &SudokuGame::gaboutd, scene, &SudokuScene::moveElements);
-        disconnect(game, &SudokuGame::loadImages, this, &MainWindow::loadImages);
-        disconnect(game, &SudokuGame::csvInd, this, &MainWindow::importBoardFromCSV);
-        disconnect(game, &SudokuGame::csvExp, this, &MainWindow::exportBoardToCSV);
-        disconnect(game, &SudokuGame::gprint, this, &MainWindow::print);
-        disconnect(game, &SudokuGame::gshot, this, &MainWindow::screenshot);
-        disconnect(game, &SudokuGame::userPic, this, &MainWindow::userPic);
+        wireGame(game, false);
     }
     game = handedOver ? handedOver : new SudokuGame(1);
     scene->setGame(game);
-
-    connect(game, &SudokuGame::finished, this, &MainWindow::gameFinished);
-    connect(pauseAct, &QAction::toggled, game, &SudokuGame::pause);
-    connect(resetAct, &QAction::triggered, game, &SudokuGame::reset);
-    connect(game, &SudokuGame::tglvalidity, this, &MainWindow::gval);
-    connect(game, &SudokuGame::gaboutd, scene, &SudokuScene::moveElements);
-    connect(game, &SudokuGame::loadImages, this, &MainWindow::loadImages);
-    connect(game, &SudokuGame::csvInd, this, &MainWindow::importBoardFromCSV);
-    connect(game, &SudokuGame::csvExp, this, &MainWindow::exportBoardToCSV);
-    connect(game, &SudokuGame::gprint, this, &MainWindow::print);
-    connect(game, &SudokuGame::gshot, this, &MainWindow::screenshot);
-    connect(game, &SudokuGame::userPic, this, &MainWindow::userPic);
+    wireGame(game, true);
 
     if (isLoaded) {
         validityAct->setChecked(game->validitySwitch);
@@ -247,6 +227,30 @@ void MainWindow::newGame(SudokuGame* handedOver, bool isLoaded)
     scene->validityEnabled(validityAct->isChecked());
     scene->solvabilityEnabled(solvabilityAct->isChecked());
     scene->statsEnabled(statsAct->isChecked());
+}
+
+// The window's connections to one game, made on the hand-over and removed
+// on the next one. The validity request, which no game emits, is only made.
+void MainWindow::wireGame(SudokuGame* target, bool on)
+{
+    const auto link = [on](auto... args) {
+        if (on)
+            QObject::connect(args...);
+        else
+            QObject::disconnect(args...);
+    };
+    link(target, &SudokuGame::finished, this, &MainWindow::gameFinished);
+    link(pauseAct, &QAction::toggled, target, &SudokuGame::pause);
+    link(resetAct, &QAction::triggered, target, &SudokuGame::reset);
+    if (on)
+        connect(target, &SudokuGame::tglvalidity, this, &MainWindow::gval);
+    link(target, &SudokuGame::gaboutd, scene, &SudokuScene::moveElements);
+    link(target, &SudokuGame::loadImages, this, &MainWindow::loadImages);
+    link(target, &SudokuGame::csvInd, this, &MainWindow::importBoardFromCSV);
+    link(target, &SudokuGame::csvExp, this, &MainWindow::exportBoardToCSV);
+    link(target, &SudokuGame::gprint, this, &MainWindow::print);
+    link(target, &SudokuGame::gshot, this, &MainWindow::screenshot);
+    link(target, &SudokuGame::userPic, this, &MainWindow::userPic);
 }
 
 void MainWindow::enableGameActions(bool enable)

@@ -60,6 +60,7 @@ private:
     void setupMenus();
     void setupWindow();
     void connectSignals();
+    void wireGame(SudokuGame* target, bool on);
     void addHudToggles();
     void installStartupTranslators();
     void restoreLanguage();
