@@ -106,6 +106,7 @@ private slots:
     void init();
 
     void menuAfterStartUp();
+    void slotsInOrder();
     void switchesRestored_data();
     void switchesRestored();
     void storedDifficulty_data();
@@ -169,6 +170,27 @@ void TestMainWindow::menuAfterStartUp()
     QVERIFY(harness.dialog()->isModal());
     QCOMPARE(harness.dialog()->parentWidget(), harness.window.data());
     QVERIFY(!harness.game());
+}
+
+// Later functions of the window hang on these; the order is the one Qt's
+// meta-object lists.
+void TestMainWindow::slotsInOrder()
+{
+    const QStringList expected = {
+        "spawnNewGameDialog()", "newGame(int)", "newGame(SudokuGame*,bool)",
+        "newGame(SudokuGame*)", "newGame()", "loadGame()", "saveGame()", "solveGame()",
+        "gquit()", "gval()", "chngLang()", "about()", "loadImages()", "userPic()",
+        "importBoardFromCSV()", "exportBoardToCSV()", "gmenu()", "fullScreen(bool)", "print()",
+        "screenshot()", "gameFinished(uint)", "enableGameActions(bool)"};
+    const QMetaObject& meta = MainWindow::staticMetaObject;
+    QStringList declared;
+    for (int i = meta.methodOffset(); i < meta.methodCount(); ++i) {
+        const QMetaMethod method = meta.method(i);
+        QCOMPARE(method.methodType(), QMetaMethod::Slot);
+        QCOMPARE(method.access(), QMetaMethod::Private);
+        declared << QString::fromLatin1(method.methodSignature());
+    }
+    QCOMPARE(declared, expected);
 }
 
 void TestMainWindow::switchesRestored_data()
