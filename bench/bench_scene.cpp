@@ -1,5 +1,7 @@
 // Drawing cost of the board scene: a full render of a running game for print
 // or screenshot at item scale 1 and 2, and the repaint after one move.
+// Targets: the render at scale 2 within 4.5 times that at scale 1 in the same
+// run; one move's repaint at scale 2 in a shown view under 5 ms.
 
 #include "board.h"
 #include "puzzles.h"
@@ -114,10 +116,10 @@ void moveRepaint(benchmark::State& state)
 }
 BENCHMARK(moveRepaint)->Unit(benchmark::kMicrosecond);
 
-// Why scale 2 costs far more than four times scale 1: the raster engine hands
-// every fill of 96 rows or more to its thread pool, and at scale 2 each cell's
-// background is 100 rows high. 93 gradient fills, as many as the scene has
-// cells, just under and just over that height.
+// Why the cells fill in bands: the raster engine hands every fill of 96 spans
+// or more to its thread pool, and at scale 2 each cell's background is 100
+// rows high. 93 gradient fills, as many as the scene has cells, just under
+// and just over that height.
 void cellFills(benchmark::State& state)
 {
     const int size = int(state.range(0));

@@ -1,6 +1,8 @@
 #include "pauseoverlay.h"
 
+#include <QApplication>
 #include <QBrush>
+#include <QGraphicsScene>
 #include <QPainter>
 #include <QPen>
 #include <QStyleOptionGraphicsItem>
@@ -49,7 +51,10 @@ void PauseOverlay::paint(QPainter* painter, const QStyleOptionGraphicsItem* opti
         paused = source;
     const int length = int(paused.length());
 
-    QFont font = painter->font();
+    // The view does not save painter state between items, so the painter
+    // still holds whatever the item before drew with (a cell's bold number);
+    // the word starts from the scene's font instead.
+    QFont font = scene() ? scene()->font() : QApplication::font();
     const int pausedSize = 51 * int(source.length()) / length;
     if (pausedSize >= 1)
         font.setPixelSize(pausedSize);

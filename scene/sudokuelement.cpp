@@ -7,7 +7,11 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPainter>
+#include <QPaintEngine>
 #include <QPen>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -29,6 +33,46 @@ bool showsText(int mode)
 bool showsLetters(int mode)
 {
     return mode == 2 || mode == 4;
+}
+
+// Qt's raster engine hands every fill of 96 spans or more to its thread pool,
+// and the hand-off costs far more than filling a cell. An antialiased edge
+// gives about three spans a row, so a fill that would pass that is drawn in
+// bands of device rows small enough to stay in this thread. Each band is
+// clipped to whole device rows, so the pixels are those of a single fill.
+template <typename Draw>
+void drawInBands(QPainter* painter, const QRectF& area, Draw draw)
+{
+    const QTransform transform = painter->worldTransform();
+    const QRectF device = transform.mapRect(area);
+    const int top = int(std::floor(device.top()));
+    const int bottom = int(std::ceil(device.bottom()));
+    const int band = painter->testRenderHint(QPainter::Antialiasing) ? 31 : 95;
+    const QPaintEngine* engine = painter->paintEngine();
+    // Other engines (printing) have no such hand-off, and a turned transform
+    // would not keep the rows apart.
+    if (bottom - top <= band || !engine || engine->type() != QPaintEngine::Raster
+        || transform.type() > QTransform::TxScale) {
+        draw();
+        return;
+    }
+    const int left = int(std::floor(device.left())) - 1;
+    const int width = int(std::ceil(device.right())) + 1 - left;
+    for (int y = top; y < bottom; y += band) {
+        painter->save();
+        painter->resetTransform();
+        painter->setClipRect(QRect(left, y, width, std::min(band, bottom - y)), Qt::IntersectClip);
+        painter->setWorldTransform(transform);
+        draw();
+        painter->restore();
+    }
+}
+
+void drawImageInBands(QPainter* painter, const QRectF& target, const QImage& image)
+{
+    if (image.isNull())
+        return;
+    drawInBands(painter, target, [&] { painter->drawImage(target, image); });
 }
 
 } // namespace
@@ -180,6 +224,10 @@ void SudokuElement::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QW
     gradient.setColorAt(0.0, start);
     gradient.setColorAt(1.0, focused ? QColor(100, 200, 255) : QColor(223, 243, 252));
     painter->setBrush(gradient);
+    painter->setPen(Qt::NoPen);
+    const QRect square(0, 0, 50, 50);
+    drawInBands(painter, square, [&] { painter->drawRect(square); });
+    painter->setBrush(Qt::NoBrush);
     painter->setPen(cellPen(QColor(0, 0, 51), 1));
     painter->drawRect(QRect(0, 0, 50, 50));
 
@@ -197,7 +245,7 @@ void SudokuElement::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QW
             markFont.setWeight(marked ? QFont::Bold : QFont::Normal);
             painter->setFont(markFont);
             if (showsImages(displayMode))
-                painter->drawImage(QRectF(rect), images[number - 1]);
+                drawImageInBands(painter, QRectF(rect), images[number - 1]);
             if (showsText(displayMode))
                 painter->drawText(rect, Qt::AlignCenter, numberText(number));
         }
@@ -210,7 +258,7 @@ void SudokuElement::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QW
     painter->setFont(finalFont);
     painter->setPen(cellPen(generated ? QColor(255, 5, 1) : QColor(0, 0, 8), 1));
     if (showsImages(displayMode))
-        painter->drawImage(QRectF(5, 5, 40, 40), images[finalChoice - 1]);
+        drawImageInBands(painter, QRectF(5, 5, 40, 40), images[finalChoice - 1]);
     if (!showsText(displayMode))
         return;
     QString text;

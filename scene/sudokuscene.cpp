@@ -80,6 +80,14 @@ int zoomAnchor(int t)
     return 7;
 }
 
+QImage forDrawing(const QImage& image)
+{
+    if (image.isNull() || image.format() == QImage::Format_ARGB32_Premultiplied
+        || image.format() == QImage::Format_RGB32)
+        return image;
+    return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
 QSize desktopSize()
 {
     const QScreen* screen = QGuiApplication::primaryScreen();
@@ -374,18 +382,25 @@ void SudokuScene::resyncGeneratedElements()
     if (!givens)
         return; // still generating: its ready signal brings us back
 
+    // The cells scale their pictures on every repaint, and premultiplied
+    // pixels take the raster engine's fast path: the same pixels, drawn about
+    // three times quicker. One copy per slot, shared by all the cells.
+    QImage drawn[27];
+    for (int k = 0; k < 27; ++k)
+        drawn[k] = forDrawing(images[k]);
+
     for (int x = 0; x < columnCount; ++x) {
         for (int y = 0; y < 9; ++y) {
             SudokuElement* cell = elements[x][y];
             if (x <= 8) {
                 cell->setGenerated((*givens)[x][y] > 0);
                 for (int k = 0; k < 9; ++k)
-                    cell->setImage(k, images[k]);
+                    cell->setImage(k, drawn[k]);
                 cell->setEnabled(true);
                 cell->setDisplayMode(displayMode);
             } else {
                 cell->setGenerated(false);
-                const QImage& buttonImage = images[9 + 9 * (x - 9) + y];
+                const QImage& buttonImage = drawn[9 + 9 * (x - 9) + y];
                 for (int k = 0; k < 9; ++k)
                     cell->setImage(k, buttonImage);
                 cell->setEnabled(true);

@@ -23,8 +23,18 @@ SudokuView::~SudokuView() = default;
 void SudokuView::resizeEvent(QResizeEvent* event)
 {
     QGraphicsView::resizeEvent(event);
+    // The viewport also changes size when scroll bars come or go. A zoomed
+    // scene rect larger than the window brings them, and fitting to that
+    // would undo the zoom at once; only the player resizing the view fits.
+    if (size() == fittedSize)
+        return;
+    fittedSize = size();
+    // The room the viewport has without scroll bars, which the fitted scene
+    // rect then gets: fitting to the viewport less scroll bars that are about
+    // to go would leave a strip of background.
+    const QSize room = maximumViewportSize();
     if (sudokuScene)
-        sudokuScene->fitToView(event->size().width(), event->size().height());
+        sudokuScene->fitToView(room.width(), room.height());
 }
 
 #include "moc_sudokuview.cpp"

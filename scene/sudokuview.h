@@ -20,6 +20,8 @@ protected:
 
 private:
     SudokuScene* sudokuScene;
+    // The view's own size at the last fit.
+    QSize fittedSize;
 };
 
 #endif

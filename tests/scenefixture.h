@@ -113,6 +113,27 @@ public:
         return view;
     }
 
+    // The view as the main window shows it at start-up: maximised.
+    SudokuView* showMaximizedView()
+    {
+        if (!view) {
+            view = new SudokuView(scene, nullptr);
+            view->showMaximized();
+            view->activateWindow();
+            if (!QTest::qWaitForWindowActive(view))
+                qWarning("the view did not become active");
+        }
+        return view;
+    }
+
+    // Lets the view react to what the last input changed (scroll bars coming
+    // or going, the layout that follows them) before the test looks.
+    static void settle()
+    {
+        for (int pass = 0; pass < 10; ++pass)
+            QCoreApplication::processEvents();
+    }
+
     void resizeViewport(const QSize& size)
     {
         const int frame = 2 * view->frameWidth();

@@ -1,4 +1,5 @@
 #include "itemrender.h"
+#include "scenefixture.h"
 #include "pauseoverlay.h"
 #include "pauseoverlayeventfilter.h"
 #include "sudokuelement.h"
@@ -8,6 +9,7 @@
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QSignalSpy>
+#include <QStyleOptionGraphicsItem>
 #include <QTest>
 #include <QTranslator>
 
@@ -54,6 +56,8 @@ QRect textBox(const QString& text, int pixelSize, const QRectF& rect, const QRec
 }
 
 const QRect wordBand(102, 102, 204, 152);
+// Inside the panel's 5-pixel frame.
+const QRect panelInside(105, 105, 198, 198);
 const QRect lineBand(102, 255, 204, 51);
 
 } // namespace
@@ -69,6 +73,8 @@ private slots:
     void coversTheBoard();
     void textSizeFollowsTranslation_data();
     void textSizeFollowsTranslation();
+    void wordAfterABoldCell();
+    void wordFitsInAView();
 
     void filter_data();
     void filter();
@@ -168,6 +174,57 @@ void TestPauseOverlay::textSizeFollowsTranslation()
         QCOMPARE(boxOf(image, lineBand, textGray), textBox(line, lineSize, QRectF(102, 255, 204, 51), lineBand));
     else
         QCOMPARE(countPixels(image, lineBand, textGray), 0);
+}
+
+void TestPauseOverlay::wordAfterABoldCell()
+{
+    // A view that does not save painter state hands the overlay the painter
+    // as the cell before it left it: bold, at the final number's size.
+    QGraphicsScene scene;
+    auto* cell = new SudokuElement;
+    cell->setFinalChoice(5);
+    scene.addItem(cell);
+    auto* overlay = new PauseOverlay;
+    scene.addItem(overlay);
+    QStyleOptionGraphicsItem option;
+    option.exposedRect = overlay->boundingRect();
+
+    auto draw = [&](bool afterCell) {
+        QImage image(459, 459, QImage::Format_ARGB32);
+        image.fill(green);
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::TextAntialiasing, false);
+        if (afterCell) {
+            cell->paint(&painter, &option, nullptr);
+            if (!painter.font().bold())
+                qWarning("the cell left no bold font behind");
+        }
+        overlay->paint(&painter, &option, nullptr);
+        return image;
+    };
+    const QImage fresh = draw(false);
+    const QImage afterCell = draw(true);
+
+    const QRect box = boxOf(afterCell, wordBand, textGray);
+    QCOMPARE(box, textBox(QStringLiteral("Paused"), 51, QRectF(102, 102, 204, 204), wordBand));
+    QVERIFY2(panelInside.contains(box), qPrintable(QString("%1 wide").arg(box.width())));
+    QVERIFY(sameArea(fresh, afterCell, QRect(102, 102, 205, 205)));
+}
+
+void TestPauseOverlay::wordFitsInAView()
+{
+    // The same in the running view, where the menu buttons' bold numbers are
+    // drawn just before the overlay.
+    SceneHarness harness;
+    SudokuView* view = harness.showView(QSize(576, 459));
+    harness.handImported(boardWithHoles({{4, 4}}));
+    harness.pauseAction.setChecked(true);
+    QVERIFY(harness.scene->isPaused());
+
+    const QImage shot = view->viewport()->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    const QRect box = boxOf(shot, wordBand, textGray);
+    QCOMPARE(box, textBox(QStringLiteral("Paused"), 51, QRectF(102, 102, 204, 204), wordBand));
+    QVERIFY2(panelInside.contains(box), qPrintable(QString("%1 wide").arg(box.width())));
 }
 
 void TestPauseOverlay::filter_data()

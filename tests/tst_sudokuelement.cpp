@@ -7,7 +7,9 @@
 #include <QGraphicsView>
 #include <QMenu>
 #include <QProcess>
+#include <QPainter>
 #include <QSignalSpy>
+#include <QStyleOptionGraphicsItem>
 #include <QTest>
 
 #include <memory>
@@ -138,6 +140,8 @@ private slots:
     void freshCell();
     void background_data();
     void background();
+    void drawingAtScale_data();
+    void drawingAtScale();
     void pencilMarks_data();
     void pencilMarks();
     void markedNumbersAreBold();
@@ -242,6 +246,125 @@ void TestSudokuElement::background()
     for (const QPoint& onFrame : {QPoint(0, 25), QPoint(25, 0), QPoint(50, 25), QPoint(25, 50)})
         QCOMPARE(image.pixel(onFrame), frameColor);
     QCOMPARE(image.pixel(51, 25), qRgb(255, 255, 255));
+}
+
+void TestSudokuElement::drawingAtScale_data()
+{
+    QTest::addColumn<double>("scale");
+    QTest::addColumn<bool>("antialiased");
+
+    // Zoom level 1, level 2, fitted windows and level 2 over a fit.
+    for (const double scale : {1.0, 1.555555555, 1.7, 2.0, 2.3, 3.0}) {
+        for (const bool antialiased : {false, true})
+            QTest::addRow("%g %s", scale, antialiased ? "antialiased" : "aliased") << scale << antialiased;
+    }
+}
+
+void TestSudokuElement::drawingAtScale()
+{
+    // Large fills are drawn in pieces; each piece must join the next without
+    // a seam, so the cell looks exactly as one fill and one picture draw.
+    QFETCH(double, scale);
+    QFETCH(bool, antialiased);
+
+    // A picture with soft edges and partial transparency, as the player's
+    // own pictures have, premultiplied as the scene hands it to the cells.
+    QImage picture(128, 128, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    {
+        QPainter painter(&picture);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(QColor(20, 90, 200, 160), 9));
+        painter.setBrush(QColor(250, 120, 30, 90));
+        painter.drawEllipse(QRectF(12.5, 20.3, 100, 80));
+        painter.fillRect(QRect(60, 0, 8, 128), QColor(0, 160, 60, 220));
+    }
+
+    struct Case
+    {
+        const char* name;
+        bool given;
+        bool focused;
+        QColor color;
+        bool withPicture;
+        bool clipped;
+        // A translucent fill is blended with rounding that depends on how
+        // Qt splits the work between threads, so one step either way.
+        int tolerance;
+    };
+    const Case cases[] = {
+        {"plain", false, false, QColor(), false, false, 0},
+        {"given", true, false, QColor(), false, false, 0},
+        {"focused", false, true, QColor(), false, false, 0},
+        {"custom colour", false, true, QColor(200, 40, 90), false, false, 0},
+        {"translucent custom colour", false, false, QColor(200, 40, 90, 120), false, false, 1},
+        {"given with picture", true, true, QColor(), true, false, 0},
+        {"clipped to an exposed area", false, true, QColor(), true, true, 0},
+    };
+
+    // The cell where the layout puts column 1, row 2: at a fractional device
+    // position for most scales.
+    const QPointF position = QPointF(54, 105) * scale;
+    const QRect exposed(QPoint(int(position.x()) + 7, int(position.y()) + 11), QSize(int(30 * scale), int(33 * scale)));
+    for (const Case& c : cases) {
+        CellScene scene;
+        scene.cell->setDisplayMode(3);
+        scene.cell->setGenerated(c.given);
+        scene.cell->setColor(c.color);
+        if (c.withPicture) {
+            for (int i = 0; i < 9; ++i)
+                scene.cell->setImage(i, picture);
+            scene.cell->setFinalChoice(4);
+        }
+        scene.focus(c.focused);
+        QCOMPARE(scene.cell->isFocused(), c.focused);
+
+        auto prepare = [&](QPainter& painter) {
+            painter.setRenderHint(QPainter::Antialiasing, antialiased);
+            painter.setRenderHint(QPainter::SmoothPixmapTransform, antialiased);
+            if (c.clipped)
+                painter.setClipRect(exposed);
+            painter.translate(position);
+            painter.scale(scale, scale);
+        };
+        QImage drawn(400, 500, QImage::Format_ARGB32_Premultiplied);
+        drawn.fill(Qt::white);
+        {
+            QPainter painter(&drawn);
+            prepare(painter);
+            QStyleOptionGraphicsItem option;
+            option.exposedRect = scene.cell->boundingRect();
+            scene.cell->paint(&painter, &option, nullptr);
+        }
+
+        // The same drawn the plain way: one fill with its frame, one picture.
+        QImage plain(drawn.size(), drawn.format());
+        plain.fill(Qt::white);
+        {
+            QPainter painter(&plain);
+            prepare(painter);
+            QLinearGradient gradient = SudokuElement::cellGradient();
+            const QColor start = c.given ? (c.color.isValid() ? QColor(240, 255, 255) : QColor(170, 218, 238))
+                                         : (c.color.isValid() ? c.color : QColor(223, 243, 252));
+            gradient.setColorAt(0.0, start);
+            gradient.setColorAt(1.0, c.focused ? QColor(100, 200, 255) : QColor(223, 243, 252));
+            painter.setBrush(gradient);
+            painter.setPen(QPen(QBrush(QColor(0, 0, 51)), 1, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+            painter.drawRect(QRect(0, 0, 50, 50));
+            if (c.withPicture)
+                painter.drawImage(QRectF(5, 5, 40, 40), picture);
+        }
+
+        int differing = 0;
+        for (int y = 0; y < drawn.height(); ++y)
+            for (int x = 0; x < drawn.width(); ++x)
+                differing += !closeTo(drawn.pixel(x, y), plain.pixel(x, y), c.tolerance);
+        QVERIFY2(differing == 0, qPrintable(QString("%1: %2 pixels differ").arg(c.name).arg(differing)));
+        // Something was drawn at all, right down to the cell's bottom edge.
+        const QPoint bottomInside = (position + QPointF(25, 49.5) * scale).toPoint();
+        if (!c.clipped)
+            QVERIFY(drawn.pixel(bottomInside) != qRgb(255, 255, 255));
+    }
 }
 
 void TestSudokuElement::pencilMarks_data()

@@ -140,6 +140,19 @@ public:
 
     QRegion painted;
 
+    // Waits until everything asked for so far has been painted: a marker
+    // area is updated after it and painted in the same pass or a later one.
+    // Returns the marker's painted region, to be left out of comparisons.
+    QRegion flush()
+    {
+        const QRectF marker(148, 0, 1, 1);
+        scene()->update(marker);
+        const QRegion markerRegion(QRect(146, 0, 4, 3));
+        if (!QTest::qWaitFor([&] { return painted.contains(QPoint(148, 0)); }, 5000))
+            qWarning("the marker was never painted");
+        return markerRegion;
+    }
+
 protected:
     void paintEvent(QPaintEvent* event) override
     {
@@ -543,7 +556,7 @@ void TestSudokuHUD::repaintAreas()
     view.show();
     QVERIFY(QTest::qWaitForWindowExposed(&view));
     QTRY_VERIFY(!view.painted.isEmpty());
-    QTest::qWait(20);
+    view.flush();
     view.painted = QRegion();
 
     if (call == QLatin1String("duration"))
@@ -572,10 +585,10 @@ void TestSudokuHUD::repaintAreas()
     // Stop the spinner's own repaints before they mix in.
     if (call == QLatin1String("calculating true"))
         scene.hud->findChild<QTimer*>()->stop();
-    QTest::qWait(50);
+    const QRegion marker = view.flush();
     // The view repaints one pixel around each area it is given.
     const QRegion expected = area.isNull() ? QRegion() : QRegion(area.toAlignedRect().adjusted(-1, -1, 1, 1) & view.viewport()->rect());
-    QCOMPARE(view.painted, expected);
+    QCOMPARE(view.painted - marker, expected - marker);
 }
 
 void TestSudokuHUD::clicksAndHoverReachCellsBelow()

@@ -124,8 +124,16 @@ void TestSceneWiring::firstGameIsInstalledAtOnce()
     QCOMPARE(harness.cell(9, 5)->currentDisplayMode(), 4);
     QCOMPARE(harness.cell(9, 5)->currentLetters(), harness.scene->headsUpDisplay()->playerName());
     QCOMPARE(harness.cell(10, 3)->currentDisplayMode(), 3);
-    for (int k = 0; k < 9; ++k)
-        QCOMPARE(harness.cell(10, 2)->image(k), harness.scene->images[20]);
+    // The cells get their pictures in a form that the raster engine draws
+    // fastest (premultiplied, or opaque), one copy shared by all cells.
+    const QImage button = harness.scene->images[20].convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    for (int k = 0; k < 9; ++k) {
+        const QImage::Format format = harness.cell(10, 2)->image(k).format();
+        QVERIFY(format == QImage::Format_ARGB32_Premultiplied || format == QImage::Format_RGB32);
+        QCOMPARE(harness.cell(10, 2)->image(k).convertToFormat(QImage::Format_ARGB32_Premultiplied), button);
+        QCOMPARE(harness.cell(10, 2)->image(k).cacheKey(), harness.cell(10, 2)->image(0).cacheKey());
+    }
+    QCOMPARE(harness.cell(0, 0)->image(4).cacheKey(), harness.cell(8, 8)->image(4).cacheKey());
 }
 
 void TestSceneWiring::generatingGameKeepsCellsDisabled()

@@ -6,7 +6,10 @@
 
 #include "pauseoverlay.h"
 
+#include <QGuiApplication>
 #include <QPainter>
+#include <QScreen>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -41,6 +44,30 @@ QString layoutMismatch(const SudokuScene* scene, double scale)
     return QString();
 }
 
+QSize desktopSize()
+{
+    return QGuiApplication::primaryScreen()->virtualGeometry().size();
+}
+
+QRectF desktopRect()
+{
+    return QRectF(QPointF(0, 0), QSizeF(desktopSize()));
+}
+
+// The scene rect that zoom level and focus ask for: the whole desktop size at
+// level 1, else 0.6 of it from the corner cell.
+QRectF zoomedRect(int level, double scale, int tx, int ty)
+{
+    if (level == 1)
+        return desktopRect();
+    static const int anchor[9] = {0, 0, 2, 2, 4, 4, 6, 7, 7};
+    const QPointF origin = level == 3 ? designPos(tx, ty) * scale
+                                      : designPos(anchor[tx], anchor[ty]) * scale;
+    const QSize desktop = desktopSize();
+    return QRectF(int(origin.x()), int(origin.y()), int(0.6 * desktop.width()),
+                  int(0.6 * desktop.height()));
+}
+
 bool looksDark(const QColor& colour)
 {
     return colour.red() < 90 && colour.green() < 90 && colour.blue() < 90;
@@ -56,6 +83,8 @@ private slots:
     void initTestCase();
 
     void zoomCycle();
+    void zoomSurvivesItsScrollBars_data();
+    void zoomSurvivesItsScrollBars();
     void zoomAfterFitIsTakenAgainstTheFittedScale();
     void zoomKeepsFocus_data();
     void zoomKeepsFocus();
@@ -96,7 +125,76 @@ void TestSceneZoom::zoomCycle()
         QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
     }
     // Back at level 1 the view shows the whole desktop size.
-    QCOMPARE(scene->sceneRect(), QRectF(0, 0, 800, 800));
+    QCOMPARE(scene->sceneRect(), desktopRect());
+}
+
+void TestSceneZoom::zoomSurvivesItsScrollBars_data()
+{
+    QTest::addColumn<bool>("maximised");
+
+    // The design size gets scroll bars for every zoomed rect; the maximised
+    // view only for the desktop-sized rect of level 1.
+    QTest::newRow("576 x 459") << false;
+    QTest::newRow("maximised") << true;
+}
+
+void TestSceneZoom::zoomSurvivesItsScrollBars()
+{
+    QFETCH(bool, maximised);
+
+    SceneHarness harness;
+    SudokuView* view = maximised ? harness.showMaximizedView() : harness.showView(QSize(576, 459));
+    harness.handImported(boardWithHoles({{4, 4}}));
+    SceneHarness::settle();
+    SudokuScene* scene = harness.scene;
+    const QSize viewSize = view->size();
+    const double fitted = scene->currentItemScale();
+
+    // Each key is followed by the event loop, as in the running program: the
+    // scroll bars that the new scene rect brings must not undo it.
+    QPoint focus(4, 4);
+    harness.key(focus.x(), focus.y(), Qt::Key_Right);
+    focus = QPoint(5, 4);
+    SceneHarness::settle();
+    QCOMPARE(scene->currentZoomLevel(), 1);
+    QCOMPARE(scene->currentItemScale(), fitted);
+    QCOMPARE(scene->sceneRect(), desktopRect());
+
+    const QList<int> levels{2, 3, 1};
+    const QList<double> scales{levelTwoScale, 3.0, 1.0};
+    for (int i = 0; i < levels.size(); ++i) {
+        const int level = levels.at(i);
+        const double scale = scales.at(i);
+        harness.key(focus.x(), focus.y(), Qt::Key_0);
+        SceneHarness::settle();
+        QCOMPARE(scene->currentZoomLevel(), level);
+        QCOMPARE(scene->currentItemScale(), scale);
+        QCOMPARE(scene->sceneRect(), zoomedRect(level, scale, focus.x(), focus.y()));
+        QString mismatch = layoutMismatch(scene, scale);
+        QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+
+        harness.key(focus.x(), focus.y(), Qt::Key_Down);
+        focus.ry() += 1;
+        SceneHarness::settle();
+        QCOMPARE(scene->focusItem(), harness.cell(focus.x(), focus.y()));
+        QCOMPARE(scene->currentZoomLevel(), level);
+        QCOMPARE(scene->currentItemScale(), scale);
+        QCOMPARE(scene->sceneRect(), zoomedRect(level, scale, focus.x(), focus.y()));
+    }
+    QCOMPARE(view->size(), viewSize);
+
+    // A real resize of the window still fits the scene, also with scroll bars
+    // shown: to the size that the viewport has once they are gone.
+    harness.key(focus.x(), focus.y(), Qt::Key_0);
+    SceneHarness::settle();
+    QCOMPARE(scene->currentZoomLevel(), 2);
+    view->resize(viewSize - QSize(40, 30));
+    SceneHarness::settle();
+    const QSize fittedTo = view->maximumViewportSize();
+    QCOMPARE(scene->sceneRect(), QRectF(QPointF(0, 0), QSizeF(fittedTo)));
+    QCOMPARE(view->viewport()->size(), fittedTo);
+    QCOMPARE(scene->currentZoomLevel(), 2);
+    QVERIFY(scene->currentItemScale() < fitted);
 }
 
 void TestSceneZoom::zoomAfterFitIsTakenAgainstTheFittedScale()
@@ -169,7 +267,7 @@ void TestSceneZoom::focusWraps()
     QCOMPARE(harness.scene->focusItem(), harness.cell(focused.x(), focused.y()));
     QVERIFY(harness.cell(focused.x(), focused.y())->isFocused());
     // At zoom level 1 every focus move shows the whole desktop size.
-    QCOMPARE(harness.scene->sceneRect(), QRectF(0, 0, 800, 800));
+    QCOMPARE(harness.scene->sceneRect(), desktopRect());
 }
 
 void TestSceneZoom::sceneRectFollowsFocus_data()
@@ -197,8 +295,8 @@ void TestSceneZoom::sceneRectFollowsFocus()
     harness.key(4, 3, Qt::Key_Right);
 
     QCOMPARE(harness.scene->focusItem(), harness.cell(5, 3));
-    const QPointF origin = designPos(corner.x(), corner.y()) * harness.scene->currentItemScale();
-    QCOMPARE(harness.scene->sceneRect(), QRectF(int(origin.x()), int(origin.y()), 480, 480));
+    const double scale = harness.scene->currentItemScale();
+    QCOMPARE(harness.scene->sceneRect(), zoomedRect(level, scale, corner.x(), corner.y()));
 }
 
 void TestSceneZoom::fit_data()

@@ -95,9 +95,7 @@ QPainterPath arrow(QPointF from, QPointF to, qreal shaft, qreal headWidth, qreal
 
 QColor digitColour(int digit)
 {
-    // Nine hues far enough apart to tell the digits apart by colour alone,
-    // all of a middle brightness: light enough for a dark letter drawn on top
-    // of the tile to stay readable, dark enough for the white digit.
+    // Nine hues far enough apart to tell the digits apart by colour alone.
     static const QColor colours[9] = {
         {214, 48, 49},  {210, 100, 18}, {176, 120, 10},
         {34, 140, 56},  {0, 140, 140},  {30, 130, 200},
@@ -106,28 +104,64 @@ QColor digitColour(int digit)
     return colours[digit - 1];
 }
 
+// A small shape of its own for each digit, for players who do not tell all
+// the hues apart.
+QPainterPath digitSymbol(int digit, const QRectF& box)
+{
+    QPainterPath path;
+    const QPointF c = box.center();
+    const qreal r = box.width() / 2;
+    auto polygon = [&](int corners, qreal turn, qreal inner) {
+        QPolygonF points;
+        const int steps = inner > 0 ? corners * 2 : corners;
+        for (int i = 0; i < steps; ++i) {
+            const qreal radius = inner > 0 && i % 2 ? r * inner : r;
+            const qreal angle = turn + 2 * M_PI * i / steps;
+            points << c + QPointF(radius * qCos(angle), radius * qSin(angle));
+        }
+        path.addPolygon(points);
+        path.closeSubpath();
+    };
+    switch (digit) {
+    case 1: path.addEllipse(box); break;
+    case 2: polygon(3, -M_PI / 2, 0); break;
+    case 3: path.addRect(box.adjusted(r * 0.15, r * 0.15, -r * 0.15, -r * 0.15)); break;
+    case 4: polygon(4, -M_PI / 2, 0); break;
+    case 5: polygon(5, -M_PI / 2, 0.45); break;
+    case 6: polygon(6, 0, 0); break;
+    case 7:
+        path.addRect(QRectF(c.x() - r * 0.3, box.top(), r * 0.6, box.height()));
+        path.addRect(QRectF(box.left(), c.y() - r * 0.3, box.width(), r * 0.6));
+        path.setFillRule(Qt::WindingFill);
+        break;
+    case 8:
+        path.addEllipse(box);
+        path.addEllipse(box.adjusted(r * 0.45, r * 0.45, -r * 0.45, -r * 0.45));
+        break;
+    default: polygon(4, 0, 0.4); break;
+    }
+    return path;
+}
+
+// A tile that is told apart by its coloured rim, a small digit in one corner
+// and a symbol in the other, with a pale middle: the cells draw a letter or a
+// digit over it in the given cells' red or the player's near-black, and both
+// must stay readable on every tile. Opaque, which the game draws fastest.
 QImage digitTile(int digit)
 {
-    return picture([digit](QPainter& p) {
-        const QColor base = digitColour(digit);
-        const QRectF tile(6, 6, 116, 116);
-        QLinearGradient shade(0, tile.top(), 0, tile.bottom());
-        shade.setColorAt(0, base.lighter(125));
-        shade.setColorAt(1, base.darker(110));
-        p.setPen(QPen(base.darker(170), 4));
-        p.setBrush(shade);
-        p.drawRoundedRect(tile, 24, 24);
-
-        QPainterPath gloss;
-        gloss.addRoundedRect(QRectF(14, 12, 100, 48), 18, 18);
-        p.fillPath(gloss, QColor(255, 255, 255, 36));
-
-        // Plain white without an outline, so that a letter drawn over the
-        // tile is not lost in a second set of dark strokes.
-        p.fillPath(centredText(QString::number(digit), fontOf("DejaVu Sans", 100, true),
-                               QPointF(64, 64)),
-                   Qt::white);
+    const QImage drawn = picture([digit](QPainter& p) {
+        const QColor hue = digitColour(digit);
+        const QColor pale(255 - (255 - hue.red()) * 17 / 100, 255 - (255 - hue.green()) * 17 / 100,
+                          255 - (255 - hue.blue()) * 17 / 100);
+        p.fillRect(QRect(0, 0, pictureSize, pictureSize), hue);
+        p.setPen(Qt::NoPen);
+        p.setBrush(pale);
+        p.drawRoundedRect(QRectF(14, 14, 100, 100), 16, 16);
+        p.fillPath(centredText(QString::number(digit), fontOf("DejaVu Sans", 28, true), QPointF(31, 31)),
+                   hue.darker(140));
+        p.fillPath(digitSymbol(digit, QRectF(87, 87, 20, 20)), hue);
     });
+    return drawn.convertToFormat(QImage::Format_RGB32);
 }
 
 // --- menu buttons -------------------------------------------------------------
@@ -716,7 +750,9 @@ QImage contactSheet(const std::vector<Block>& blocks)
 bool save(const QImage& image, const QString& path)
 {
     // Quality 0 asks for the strongest compression, to keep the files small.
-    if (image.convertToFormat(QImage::Format_ARGB32).save(path, "PNG", 0))
+    // An opaque picture is written without alpha and loads opaque.
+    const QImage written = image.hasAlphaChannel() ? image.convertToFormat(QImage::Format_ARGB32) : image;
+    if (written.save(path, "PNG", 0))
         return true;
     std::fprintf(stderr, "make-images: cannot write %s\n", qPrintable(QDir::toNativeSeparators(path)));
     return false;
