@@ -143,7 +143,7 @@ QPainterPath digitSymbol(int digit, const QRectF& box)
     return path;
 }
 
-// A tile that is told apart by its coloured rim, a small digit in one corner
+// A tile that is told apart by its coloured rim, its digit in one corner
 // and a symbol in the other, with a pale middle: the cells draw a letter or a
 // digit over it in the given cells' red or the player's near-black, and both
 // must stay readable on every tile. Opaque, which the game draws fastest.
@@ -157,9 +157,9 @@ QImage digitTile(int digit)
         p.setPen(Qt::NoPen);
         p.setBrush(pale);
         p.drawRoundedRect(QRectF(14, 14, 100, 100), 16, 16);
-        p.fillPath(centredText(QString::number(digit), fontOf("DejaVu Sans", 28, true), QPointF(31, 31)),
+        p.fillPath(centredText(QString::number(digit), fontOf("DejaVu Sans", 36, true), QPointF(31, 33)),
                    hue.darker(140));
-        p.fillPath(digitSymbol(digit, QRectF(87, 87, 20, 20)), hue);
+        p.fillPath(digitSymbol(digit, QRectF(82, 82, 26, 26)), hue);
     });
     return drawn.convertToFormat(QImage::Format_RGB32);
 }
