@@ -77,6 +77,6 @@ void digLevel(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(digLevel)->DenseRange(1, 7)->Iterations(20)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(digLevel)->DenseRange(1, 7)->Iterations(50)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();
