@@ -61,6 +61,50 @@ int createTemporaryBeside(const std::string& target, std::string& temporaryName)
     return -1;
 }
 
+// One line without its line end, or false as soon as it proves longer than
+// maxLength: a file of one endless line must not fill the memory.
+bool readLine(std::istream& in, std::string& line, std::size_t maxLength)
+{
+    line.clear();
+    std::streambuf* buffer = in.rdbuf();
+    // One character more than allowed may be the carriage return before the
+    // line feed.
+    const std::size_t kept = maxLength == std::string::npos ? maxLength : maxLength + 1;
+    for (;;) {
+        const int c = buffer->sbumpc();
+        if (c == std::char_traits<char>::eof()) {
+            in.setstate(std::ios::eofbit);
+            break;
+        }
+        if (c == '\n')
+            break;
+        if (line.size() == kept)
+            return false;
+        line.push_back(char(c));
+    }
+    // Files written on Windows end their lines with a carriage return too.
+    if (!line.empty() && line.back() == '\r')
+        line.pop_back();
+    return line.size() <= maxLength;
+}
+
+std::deque<std::string> splitFields(const std::string& line)
+{
+    std::deque<std::string> fields;
+    if (line.empty())
+        return fields;
+    std::string::size_type start = 0;
+    for (;;) {
+        const std::string::size_type comma = line.find(',', start);
+        if (comma == std::string::npos) {
+            fields.push_back(line.substr(start));
+            return fields;
+        }
+        fields.push_back(line.substr(start, comma - start));
+        start = comma + 1;
+    }
+}
+
 } // namespace
 
 FileIO::FileIO()
@@ -143,17 +187,29 @@ bool FileIO::Open()
 
 void FileIO::Read()
 {
+    Read(std::string::npos, std::string::npos);
+}
+
+bool FileIO::Read(std::size_t maxRows, std::size_t maxLineLength)
+{
     rows.clear();
     std::ifstream in(fileName);
     if (!in)
-        return;
+        return true;
+    std::string line;
     while (in.peek() != std::ifstream::traits_type::eof()) {
         while (busy != 0)
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        std::deque<std::string> row = ReadRow(in);
-        if (!row.empty())
-            rows.push_back(std::move(row));
+        if (!readLine(in, line, maxLineLength))
+            return false;
+        std::deque<std::string> row = splitFields(line);
+        if (row.empty())
+            continue;
+        if (rows.size() == maxRows)
+            return false;
+        rows.push_back(std::move(row));
     }
+    return true;
 }
 
 void FileIO::Clear()
@@ -176,22 +232,6 @@ void FileIO::WriteRow(std::ostream& out, std::deque<std::string> row)
 std::deque<std::string> FileIO::ReadRow(std::istream& in)
 {
     std::string line;
-    std::getline(in, line);
-    // Files written on Windows end their lines with a carriage return too.
-    if (!line.empty() && line.back() == '\r')
-        line.pop_back();
-
-    std::deque<std::string> fields;
-    if (line.empty())
-        return fields;
-    std::string::size_type start = 0;
-    for (;;) {
-        const std::string::size_type comma = line.find(',', start);
-        if (comma == std::string::npos) {
-            fields.push_back(line.substr(start));
-            return fields;
-        }
-        fields.push_back(line.substr(start, comma - start));
-        start = comma + 1;
-    }
+    readLine(in, line, std::string::npos);
+    return splitFields(line);
 }

@@ -1,6 +1,7 @@
 #ifndef FILEIO_H
 #define FILEIO_H
 
+#include <cstddef>
 #include <deque>
 #include <iosfwd>
 #include <string>
@@ -19,6 +20,11 @@ public:
     // Replaces rows by the non-empty lines of fileName; no rows when the file
     // cannot be opened.
     void Read();
+    // Read(), giving up as soon as the file shows more than maxRows non-empty
+    // lines or a line longer than maxLineLength characters (its line end not
+    // counted): false then, and rows holds the lines read before. Memory and
+    // time stay bounded whatever file was picked.
+    bool Read(std::size_t maxRows, std::size_t maxLineLength);
     // Empties rows and truncates fileName to an empty file.
     void Clear();
 

@@ -12,6 +12,7 @@
 #include <csignal>
 #include <memory>
 #include <sstream>
+#include <thread>
 
 #include <fcntl.h>
 #include <sys/resource.h>
@@ -132,6 +133,11 @@ private slots:
     void import_data();
     void import();
     void nonAsciiFileName();
+    void longLines_data();
+    void longLines();
+    void largeFileRefused();
+    void endlessInputRefused_data();
+    void endlessInputRefused();
     void readRowSplitsAtEveryComma_data();
     void readRowSplitsAtEveryComma();
 
@@ -237,6 +243,106 @@ void TestCsvBoard::nonAsciiFileName()
     QVERIFY(board.exportCSV(name));
     QCOMPARE(readAll(path), csvText(withCell(p, 8, 8, '1')));
     QCOMPARE(folderEntries(dir->path()), QStringList{QFileInfo(path).fileName()});
+}
+
+void TestCsvBoard::longLines_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<bool>("accepted");
+
+    // Fields after the ninth are ignored, but not without end: a line of
+    // 64 KiB is the longest read.
+    const QByteArray nine = csvText(QLatin1String(puzzle));
+    const int firstLine = nine.indexOf('\n');
+    auto padded = [&](int length, const QByteArray& lineEnd) {
+        QByteArray line = nine.left(firstLine);
+        line += QByteArray(length - line.size(), ',');
+        return line + lineEnd + nine.mid(firstLine + 1);
+    };
+    QTest::newRow("64 KiB") << padded(65536, "\n") << true;
+    QTest::newRow("64 KiB before CRLF") << padded(65536, "\r\n") << true;
+    QTest::newRow("64 KiB and one") << padded(65537, "\n") << false;
+    QTest::newRow("a megabyte") << padded(1 << 20, "\n") << false;
+    QTest::newRow("a megabyte as the last line, without line end")
+        << QByteArray(nine + QByteArray(1 << 20, '7')) << false;
+    QTest::newRow("a megabyte of empty lines around the board")
+        << QByteArray(QByteArray(1 << 19, '\n') + nine + QByteArray(1 << 19, '\n')) << true;
+}
+
+void TestCsvBoard::longLines()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(bool, accepted);
+
+    const QString path = dir->filePath(QStringLiteral("board.csv"));
+    writeFile(path, text);
+    Board board = boardFromString(QLatin1String(earlier));
+    QCOMPARE(board.importCSV(QFile::encodeName(path).toStdString()), accepted);
+    QCOMPARE(boardToString(board), boardToString(boardFromString(QLatin1String(accepted ? puzzle : earlier))));
+}
+
+void TestCsvBoard::largeFileRefused()
+{
+    // Two million lines, as a large text file picked by mistake.
+    const QString path = dir->filePath(QStringLiteral("large.csv"));
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        const QByteArray block = csvText(QLatin1String(puzzle)).repeated(1000);
+        for (int i = 0; i < 222; ++i)
+            QCOMPARE(file.write(block), block.size());
+    }
+    Board board = boardFromString(QLatin1String(earlier));
+    QVERIFY(!board.importCSV(QFile::encodeName(path).toStdString()));
+    QCOMPARE(boardToString(board), boardToString(boardFromString(QLatin1String(earlier))));
+}
+
+void TestCsvBoard::endlessInputRefused_data()
+{
+    QTest::addColumn<QByteArray>("piece");
+    // A device or pipe that never ends: without a bound the import would read
+    // until the memory runs out.
+    QTest::newRow("endless lines") << csvLine(QLatin1String(puzzle), 0) + "\n";
+    QTest::newRow("endless line") << QByteArray(4096, '0');
+    // Empty lines stay unbounded: a board after them is still a board.
+    QTest::newRow("four megabytes of empty lines, then a board") << QByteArray();
+}
+
+void TestCsvBoard::endlessInputRefused()
+{
+    QFETCH(QByteArray, piece);
+
+    const QString path = dir->filePath(QStringLiteral("pipe.csv"));
+    const QByteArray name = QFile::encodeName(path);
+    QCOMPARE(::mkfifo(name.constData(), 0600), 0);
+    const auto savedHandler = std::signal(SIGPIPE, SIG_IGN);
+    // Writes until the reader goes away.
+    std::thread writer([&] {
+        const int fd = ::open(name.constData(), O_WRONLY);
+        if (fd < 0)
+            return;
+        if (piece.isEmpty()) {
+            const QByteArray empty(65536, '\n');
+            for (int i = 0; i < 64; ++i)
+                if (::write(fd, empty.constData(), size_t(empty.size())) < 0)
+                    break;
+            const QByteArray board = csvText(QLatin1String(puzzle));
+            [[maybe_unused]] const ssize_t written = ::write(fd, board.constData(), size_t(board.size()));
+        } else {
+            while (::write(fd, piece.constData(), size_t(piece.size())) > 0) {
+            }
+        }
+        ::close(fd);
+    });
+
+    Board board = boardFromString(QLatin1String(earlier));
+    const bool accepted = board.importCSV(name.toStdString());
+    writer.join();
+    std::signal(SIGPIPE, savedHandler);
+
+    const bool isBoard = piece.isEmpty();
+    QCOMPARE(accepted, isBoard);
+    QCOMPARE(boardToString(board), boardToString(boardFromString(QLatin1String(isBoard ? puzzle : earlier))));
 }
 
 void TestCsvBoard::readRowSplitsAtEveryComma_data()
