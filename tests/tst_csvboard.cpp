@@ -1,6 +1,7 @@
 #include "board.h"
 #include "exception.h"
 #include "fileio.h"
+#include "ordinaryuser.h"
 #include "puzzles.h"
 #include "testsettings.h"
 
@@ -151,6 +152,10 @@ private slots:
     void replacementKeepsPermissions();
     void exportThroughLinkKeepsLink();
     void exportToPipeWritesInPlace();
+    void folderWithoutWritePermission_data();
+    void folderWithoutWritePermission();
+    void replacedFileStaysTheSameFile_data();
+    void replacedFileStaysTheSameFile();
 
 private:
     std::unique_ptr<TestSettingsStore> settings;
@@ -529,6 +534,98 @@ void TestCsvBoard::exportToPipeWritesInPlace()
     QCOMPARE(::lstat(name.constData(), &info), 0);
     QVERIFY(S_ISFIFO(info.st_mode));
     QCOMPARE(folderEntries(dir->path()), QStringList{QStringLiteral("pipe")});
+}
+
+void TestCsvBoard::folderWithoutWritePermission_data()
+{
+    QTest::addColumn<bool>("exists");
+    QTest::newRow("writable file there") << true;
+    QTest::newRow("no file there") << false;
+}
+
+void TestCsvBoard::folderWithoutWritePermission()
+{
+    QFETCH(bool, exists);
+
+    // The player may write the file but not add one beside it: there is no
+    // room for a temporary, and the file is written in place.
+    QCOMPARE(::chmod(QFile::encodeName(dir->path()).constData(), 0755), 0);
+    const QString folder = dir->filePath(QStringLiteral("locked"));
+    QVERIFY(QDir().mkdir(folder));
+    const QString path = folder + QStringLiteral("/board.csv");
+    const QByteArray name = QFile::encodeName(path);
+    if (exists) {
+        writeFile(path, csvText(QLatin1String(earlier)));
+        QCOMPARE(::chown(name.constData(), OrdinaryUser::uid(), gid_t(-1)), 0);
+    }
+    QCOMPARE(::chmod(QFile::encodeName(folder).constData(), 0555), 0);
+
+    QString failure;
+    {
+        const OrdinaryUser user;
+        if (!user.active())
+            QSKIP("runs as root and cannot take an ordinary user's identity");
+        failure = exportFailure(boardFromString(QLatin1String(puzzle)), name.toStdString());
+    }
+    QCOMPARE(::chmod(QFile::encodeName(folder).constData(), 0755), 0);
+
+    if (exists) {
+        QCOMPARE(failure, QStringLiteral("<nothing thrown>"));
+        QCOMPARE(readAll(path), csvText(QLatin1String(puzzle)));
+        QCOMPARE(folderEntries(folder), QStringList{QStringLiteral("board.csv")});
+    } else {
+        QCOMPARE(failure, failureMessage(name.toStdString(), " could not be opened for writing."));
+        QVERIFY(folderEntries(folder).isEmpty());
+    }
+}
+
+void TestCsvBoard::replacedFileStaysTheSameFile_data()
+{
+    QTest::addColumn<bool>("foreignOwner");
+    QTest::newRow("file with a second name") << false;
+    QTest::newRow("file of another user") << true;
+}
+
+void TestCsvBoard::replacedFileStaysTheSameFile()
+{
+    QFETCH(bool, foreignOwner);
+
+    QCOMPARE(::chmod(QFile::encodeName(dir->path()).constData(), 0777), 0);
+    const QString path = dir->filePath(QStringLiteral("board.csv"));
+    const QString second = dir->filePath(QStringLiteral("second name.csv"));
+    const QByteArray name = QFile::encodeName(path);
+    writeFile(path, "old");
+    QCOMPARE(::chmod(name.constData(), 0666), 0);
+    if (!foreignOwner)
+        QCOMPARE(::link(name.constData(), QFile::encodeName(second).constData()), 0);
+    struct stat before;
+    QCOMPARE(::stat(name.constData(), &before), 0);
+
+    const bool asOther = foreignOwner;
+    if (asOther && ::geteuid() != 0)
+        QSKIP("needs root to make a file of another user");
+    QString failure;
+    {
+        // Root made the file; an ordinary user replaces it.
+        std::unique_ptr<OrdinaryUser> user;
+        if (asOther) {
+            user = std::make_unique<OrdinaryUser>();
+            if (!user->active())
+                QSKIP("runs as root and cannot take an ordinary user's identity");
+        }
+        failure = exportFailure(boardFromString(QLatin1String(puzzle)), name.toStdString());
+    }
+    QCOMPARE(failure, QStringLiteral("<nothing thrown>"));
+
+    struct stat after;
+    QCOMPARE(::stat(name.constData(), &after), 0);
+    QCOMPARE(after.st_ino, before.st_ino);
+    QCOMPARE(after.st_uid, before.st_uid);
+    QCOMPARE(int(after.st_mode & 07777), 0666);
+    QCOMPARE(readAll(path), csvText(QLatin1String(puzzle)));
+    if (!foreignOwner)
+        QCOMPARE(readAll(second), csvText(QLatin1String(puzzle)));
+    QCOMPARE(folderEntries(dir->path()).size(), foreignOwner ? 1 : 2);
 }
 
 QTEST_GUILESS_MAIN(TestCsvBoard)
