@@ -1,5 +1,6 @@
 // What a CSV import costs when the player picks a large file that is no board
-// by mistake: one 100 MB text of many short lines and one of a single line.
+// by mistake: 100 MB of many short lines, of a single line, and of empty
+// lines only (which the format skips, so that file is read to its end).
 // Counters: the time of one import and the memory it needed on top of what
 // the program held before (peak of live heap bytes, and the growth of the
 // process's resident peak).
@@ -99,6 +100,11 @@ void oneLine(benchmark::State& state)
     importLargeFile(state, std::string(4096, '7'));
 }
 
+void emptyLines(benchmark::State& state)
+{
+    importLargeFile(state, std::string(4096, '\n'));
+}
+
 } // namespace
 
 void* operator new(std::size_t size) { return counted(std::malloc(size ? size : 1)); }
@@ -110,5 +116,6 @@ void operator delete[](void* p, std::size_t) noexcept { uncounted(p); }
 
 BENCHMARK(manyLines)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(oneLine)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(emptyLines)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 BENCHMARK_MAIN();

@@ -106,17 +106,24 @@ bool FileIO::Read(std::size_t maxRows, std::size_t maxLineLength)
     if (!in)
         return true;
     std::string line;
+    std::streambuf* buffer = in.rdbuf();
     while (in.peek() != std::ifstream::traits_type::eof()) {
         while (busy != 0)
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        // A run of empty lines is passed over in one go; the format skips
+        // them, however many there are.
+        if (buffer->sgetc() == '\n') {
+            while (buffer->snextc() == '\n') {
+            }
+            continue;
+        }
         if (!readLine(in, line, maxLineLength))
             return false;
-        std::deque<std::string> row = splitFields(line);
-        if (row.empty())
+        if (line.empty())
             continue;
         if (rows.size() == maxRows)
             return false;
-        rows.push_back(std::move(row));
+        rows.push_back(splitFields(line));
     }
     return true;
 }
