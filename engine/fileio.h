@@ -13,8 +13,9 @@ class FileIO
 public:
     FileIO();
 
-    // Writes rows to fileName, replacing the file. Throws FileIOException
-    // when the file cannot be opened or not all of it could be written; the
+    // Writes rows to fileName, replacing the file (see replaceFileContents).
+    // Throws FileIOException when the file cannot be opened or not all of it
+    // could be written; wherever a temporary file could take the rows, the
     // file that was there before is then left as it was.
     bool Open();
     // Replaces rows by the non-empty lines of fileName; no rows when the file
