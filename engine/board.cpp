@@ -201,9 +201,11 @@ bool Board::importCSV(std::string fileName)
 {
     FileIO file;
     file.fileName = fileName;
-    file.Read();
-
-    if (file.rows.size() != 9)
+    // A board needs nine lines of 17 characters; a large file picked by mistake
+    // is refused at its tenth line, or at a line no board could need, instead
+    // of being read whole.
+    const std::size_t longestLine = 64 * 1024;
+    if (!file.Read(9, longestLine) || file.rows.size() != 9)
         return false;
     qint32 values[9][9];
     for (int y = 0; y < 9; ++y) {

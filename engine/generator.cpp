@@ -67,18 +67,36 @@ Attempt giveDigitsBack(Board& board, std::vector<CellEntry>& removed,
     }
 }
 
+// Fills from where the random sequence stands: a new seed at every attempt
+// would repeat a failed attempt until the clock's second moved on.
+void fillFromSequence(Board& board, DigTrace* trace)
+{
+    for (;;) {
+        board.clear();
+        for (int placed = 0; placed < 25;) {
+            const int x = r9();
+            const int y = r9();
+            const int v = r9() + 1;
+            if (board.canPlace(x, y, v)) {
+                board[x][y] = v;
+                ++placed;
+            }
+        }
+        if (solveBoard(board))
+            return;
+        if (trace)
+            ++trace->fillRetries;
+    }
+}
+
 Attempt digAttempt(Board& board, unsigned level, DigTrace* trace)
 {
     std::vector<CellEntry> removed;
     std::vector<CellEntry> undo;
 
-    fillRandomSolution(board);
+    fillFromSequence(board, trace);
     if (trace) {
         ++trace->attempts;
-        const std::time_t second = std::time(nullptr);
-        if (second != trace->lastSecond)
-            ++trace->seconds;
-        trace->lastSecond = second;
         trace->filled = board;
     }
 
@@ -101,6 +119,7 @@ Attempt digAttempt(Board& board, unsigned level, DigTrace* trace)
         }
     }
 
+    const int removedAfterDigging = int(removed.size());
     if (trace)
         trace->dug = board;
 
@@ -108,6 +127,11 @@ Attempt digAttempt(Board& board, unsigned level, DigTrace* trace)
     if (offset > 0 && giveDigitsBack(board, removed, undo, offset) == Attempt::Restart)
         return Attempt::Restart;
 
+    if (trace) {
+        trace->beforeWriteBack = board;
+        trace->removedAfterDigging = removedAfterDigging;
+        trace->givenBack = removedAfterDigging - int(removed.size());
+    }
     if (hasCompleteUnit(board))
         return Attempt::Restart;
     while (!undo.empty()) {
@@ -167,31 +191,26 @@ bool hasCompleteUnit(const Board& board)
 void fillRandomSolution(Board& board)
 {
     std::srand(unsigned(std::time(nullptr)));
-    for (;;) {
-        board.clear();
-        for (int placed = 0; placed < 25;) {
-            const int x = r9();
-            const int y = r9();
-            const int v = r9() + 1;
-            if (board.canPlace(x, y, v)) {
-                board[x][y] = v;
-                ++placed;
-            }
-        }
-        if (solveBoard(board))
-            return;
+    fillFromSequence(board, nullptr);
+}
+
+void digPuzzleSeeded(Board& board, unsigned level, unsigned seed, DigTrace* trace)
+{
+    if (trace)
+        *trace = DigTrace();
+    // Seeded once: a restart goes on with the sequence, so every attempt is a
+    // new one, and two generations in the same second differ once they restart.
+    std::srand(seed);
+    while (digAttempt(board, level, trace) == Attempt::Restart) {
     }
 }
 
 void digPuzzle(Board& board, unsigned level)
 {
-    while (digAttempt(board, level, nullptr) == Attempt::Restart) {
-    }
+    digPuzzleSeeded(board, level, unsigned(std::time(nullptr)));
 }
 
 void digPuzzle(Board& board, unsigned level, DigTrace& trace)
 {
-    trace = DigTrace();
-    while (digAttempt(board, level, &trace) == Attempt::Restart) {
-    }
+    digPuzzleSeeded(board, level, unsigned(std::time(nullptr)), &trace);
 }

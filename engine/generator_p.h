@@ -1,25 +1,28 @@
 #ifndef GENERATOR_P_H
 #define GENERATOR_P_H
 
-// Not part of the engine's interface: lets tests and benchmarks see what one
-// digging went through.
+// Not part of the engine's interface: lets tests and benchmarks choose the
+// seed of a digging and see what it went through.
 
 #include "board.h"
 
-#include <ctime>
-
 struct DigTrace
 {
-    int attempts = 0; // attempts begun; all but the last restarted
-    // Clock seconds in which attempts began: an attempt seeded in the same
-    // second as the one before repeats it exactly.
-    int seconds = 0;
-    std::time_t lastSecond = -1;
-    Board filled; // the grid filled at the start of the last attempt
-    Board dug;    // the board after the last attempt's removal passes
+    int attempts = 0;    // attempts begun; all but the last restarted
+    int fillRetries = 0; // random placements of 25 digits that had no solution
+    Board filled;        // the grid filled at the start of the last attempt
+    Board dug;           // the board after the last attempt's removal passes
+    // The last attempt's board when its digging ended, before the undo stack
+    // was written back.
+    Board beforeWriteBack;
+    int removedAfterDigging = 0; // digits removed by the last attempt's passes
+    int givenBack = 0;           // of them, how many the last attempt gave back
 };
 
 // digPuzzle(board, level), recording into trace.
 void digPuzzle(Board& board, unsigned level, DigTrace& trace);
+
+// digPuzzle(board, level) with the seed given instead of the clock's.
+void digPuzzleSeeded(Board& board, unsigned level, unsigned seed, DigTrace* trace = nullptr);
 
 #endif

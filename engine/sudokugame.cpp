@@ -2,11 +2,11 @@
 
 #include "board.h"
 #include "boardgenerator.h"
+#include "filereplace.h"
 #include "solver.h"
 
 #include <QDataStream>
 #include <QFile>
-#include <QSaveFile>
 #include <QTimer>
 
 #include <cstring>
@@ -381,12 +381,8 @@ bool SudokuGame::save(const QString& fileName)
     if (isGenerating())
         return false;
 
-    // The old file is replaced only once the whole game has been written, so
-    // a full disk or a failing device leaves it as it was.
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    QDataStream out(&file);
+    QByteArray record;
+    QDataStream out(&record, QIODevice::WriteOnly);
     out << *currentBoard;
     out << (givensBoard ? *givensBoard : Board());
     for (int n = 0; n < 9; ++n)
@@ -398,11 +394,11 @@ bool SudokuGame::save(const QString& fileName)
     out << quint32(elapsedSeconds);
     out << validitySwitch << solvabilitySwitch << statsSwitch;
 
-    if (out.status() != QDataStream::Ok || !file.flush()) {
-        file.cancelWriting();
+    if (out.status() != QDataStream::Ok)
         return false;
-    }
-    return file.commit();
+    // The old file is replaced only once the whole game has been written, so
+    // a full disk or a failing device leaves it as it was.
+    return replaceFileContents(fileName, record, false) == ReplaceResult::Written;
 }
 
 bool SudokuGame::load(const QString& fileName)

@@ -36,7 +36,8 @@ public:
     bool solve();
 
     // False when the game could not be written whole; a file it was to
-    // replace then stays as it was.
+    // replace then stays as it was wherever a temporary file could take the
+    // game (see replaceFileContents).
     bool save(const QString& fileName);
     // False when the file cannot be read or holds a board value outside 0-9;
     // the game then stays as it was.

@@ -1,6 +1,7 @@
 #include "board.h"
 #include "exception.h"
 #include "fileio.h"
+#include "ordinaryuser.h"
 #include "puzzles.h"
 #include "testsettings.h"
 
@@ -12,6 +13,7 @@
 #include <csignal>
 #include <memory>
 #include <sstream>
+#include <thread>
 
 #include <fcntl.h>
 #include <sys/resource.h>
@@ -132,6 +134,11 @@ private slots:
     void import_data();
     void import();
     void nonAsciiFileName();
+    void longLines_data();
+    void longLines();
+    void largeFileRefused();
+    void endlessInputRefused_data();
+    void endlessInputRefused();
     void readRowSplitsAtEveryComma_data();
     void readRowSplitsAtEveryComma();
 
@@ -145,6 +152,10 @@ private slots:
     void replacementKeepsPermissions();
     void exportThroughLinkKeepsLink();
     void exportToPipeWritesInPlace();
+    void folderWithoutWritePermission_data();
+    void folderWithoutWritePermission();
+    void replacedFileStaysTheSameFile_data();
+    void replacedFileStaysTheSameFile();
 
 private:
     std::unique_ptr<TestSettingsStore> settings;
@@ -237,6 +248,106 @@ void TestCsvBoard::nonAsciiFileName()
     QVERIFY(board.exportCSV(name));
     QCOMPARE(readAll(path), csvText(withCell(p, 8, 8, '1')));
     QCOMPARE(folderEntries(dir->path()), QStringList{QFileInfo(path).fileName()});
+}
+
+void TestCsvBoard::longLines_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<bool>("accepted");
+
+    // Fields after the ninth are ignored, but not without end: a line of
+    // 64 KiB is the longest read.
+    const QByteArray nine = csvText(QLatin1String(puzzle));
+    const int firstLine = nine.indexOf('\n');
+    auto padded = [&](int length, const QByteArray& lineEnd) {
+        QByteArray line = nine.left(firstLine);
+        line += QByteArray(length - line.size(), ',');
+        return line + lineEnd + nine.mid(firstLine + 1);
+    };
+    QTest::newRow("64 KiB") << padded(65536, "\n") << true;
+    QTest::newRow("64 KiB before CRLF") << padded(65536, "\r\n") << true;
+    QTest::newRow("64 KiB and one") << padded(65537, "\n") << false;
+    QTest::newRow("a megabyte") << padded(1 << 20, "\n") << false;
+    QTest::newRow("a megabyte as the last line, without line end")
+        << QByteArray(nine + QByteArray(1 << 20, '7')) << false;
+    QTest::newRow("a megabyte of empty lines around the board")
+        << QByteArray(QByteArray(1 << 19, '\n') + nine + QByteArray(1 << 19, '\n')) << true;
+}
+
+void TestCsvBoard::longLines()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(bool, accepted);
+
+    const QString path = dir->filePath(QStringLiteral("board.csv"));
+    writeFile(path, text);
+    Board board = boardFromString(QLatin1String(earlier));
+    QCOMPARE(board.importCSV(QFile::encodeName(path).toStdString()), accepted);
+    QCOMPARE(boardToString(board), boardToString(boardFromString(QLatin1String(accepted ? puzzle : earlier))));
+}
+
+void TestCsvBoard::largeFileRefused()
+{
+    // Two million lines, as a large text file picked by mistake.
+    const QString path = dir->filePath(QStringLiteral("large.csv"));
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        const QByteArray block = csvText(QLatin1String(puzzle)).repeated(1000);
+        for (int i = 0; i < 222; ++i)
+            QCOMPARE(file.write(block), block.size());
+    }
+    Board board = boardFromString(QLatin1String(earlier));
+    QVERIFY(!board.importCSV(QFile::encodeName(path).toStdString()));
+    QCOMPARE(boardToString(board), boardToString(boardFromString(QLatin1String(earlier))));
+}
+
+void TestCsvBoard::endlessInputRefused_data()
+{
+    QTest::addColumn<QByteArray>("piece");
+    // A device or pipe that never ends: without a bound the import would read
+    // until the memory runs out.
+    QTest::newRow("endless lines") << csvLine(QLatin1String(puzzle), 0) + "\n";
+    QTest::newRow("endless line") << QByteArray(4096, '0');
+    // Empty lines stay unbounded: a board after them is still a board.
+    QTest::newRow("four megabytes of empty lines, then a board") << QByteArray();
+}
+
+void TestCsvBoard::endlessInputRefused()
+{
+    QFETCH(QByteArray, piece);
+
+    const QString path = dir->filePath(QStringLiteral("pipe.csv"));
+    const QByteArray name = QFile::encodeName(path);
+    QCOMPARE(::mkfifo(name.constData(), 0600), 0);
+    const auto savedHandler = std::signal(SIGPIPE, SIG_IGN);
+    // Writes until the reader goes away.
+    std::thread writer([&] {
+        const int fd = ::open(name.constData(), O_WRONLY);
+        if (fd < 0)
+            return;
+        if (piece.isEmpty()) {
+            const QByteArray empty(65536, '\n');
+            for (int i = 0; i < 64; ++i)
+                if (::write(fd, empty.constData(), size_t(empty.size())) < 0)
+                    break;
+            const QByteArray board = csvText(QLatin1String(puzzle));
+            [[maybe_unused]] const ssize_t written = ::write(fd, board.constData(), size_t(board.size()));
+        } else {
+            while (::write(fd, piece.constData(), size_t(piece.size())) > 0) {
+            }
+        }
+        ::close(fd);
+    });
+
+    Board board = boardFromString(QLatin1String(earlier));
+    const bool accepted = board.importCSV(name.toStdString());
+    writer.join();
+    std::signal(SIGPIPE, savedHandler);
+
+    const bool isBoard = piece.isEmpty();
+    QCOMPARE(accepted, isBoard);
+    QCOMPARE(boardToString(board), boardToString(boardFromString(QLatin1String(isBoard ? puzzle : earlier))));
 }
 
 void TestCsvBoard::readRowSplitsAtEveryComma_data()
@@ -423,6 +534,98 @@ void TestCsvBoard::exportToPipeWritesInPlace()
     QCOMPARE(::lstat(name.constData(), &info), 0);
     QVERIFY(S_ISFIFO(info.st_mode));
     QCOMPARE(folderEntries(dir->path()), QStringList{QStringLiteral("pipe")});
+}
+
+void TestCsvBoard::folderWithoutWritePermission_data()
+{
+    QTest::addColumn<bool>("exists");
+    QTest::newRow("writable file there") << true;
+    QTest::newRow("no file there") << false;
+}
+
+void TestCsvBoard::folderWithoutWritePermission()
+{
+    QFETCH(bool, exists);
+
+    // The player may write the file but not add one beside it: there is no
+    // room for a temporary, and the file is written in place.
+    QCOMPARE(::chmod(QFile::encodeName(dir->path()).constData(), 0755), 0);
+    const QString folder = dir->filePath(QStringLiteral("locked"));
+    QVERIFY(QDir().mkdir(folder));
+    const QString path = folder + QStringLiteral("/board.csv");
+    const QByteArray name = QFile::encodeName(path);
+    if (exists) {
+        writeFile(path, csvText(QLatin1String(earlier)));
+        QCOMPARE(::chown(name.constData(), OrdinaryUser::uid(), gid_t(-1)), 0);
+    }
+    QCOMPARE(::chmod(QFile::encodeName(folder).constData(), 0555), 0);
+
+    QString failure;
+    {
+        const OrdinaryUser user;
+        if (!user.active())
+            QSKIP("runs as root and cannot take an ordinary user's identity");
+        failure = exportFailure(boardFromString(QLatin1String(puzzle)), name.toStdString());
+    }
+    QCOMPARE(::chmod(QFile::encodeName(folder).constData(), 0755), 0);
+
+    if (exists) {
+        QCOMPARE(failure, QStringLiteral("<nothing thrown>"));
+        QCOMPARE(readAll(path), csvText(QLatin1String(puzzle)));
+        QCOMPARE(folderEntries(folder), QStringList{QStringLiteral("board.csv")});
+    } else {
+        QCOMPARE(failure, failureMessage(name.toStdString(), " could not be opened for writing."));
+        QVERIFY(folderEntries(folder).isEmpty());
+    }
+}
+
+void TestCsvBoard::replacedFileStaysTheSameFile_data()
+{
+    QTest::addColumn<bool>("foreignOwner");
+    QTest::newRow("file with a second name") << false;
+    QTest::newRow("file of another user") << true;
+}
+
+void TestCsvBoard::replacedFileStaysTheSameFile()
+{
+    QFETCH(bool, foreignOwner);
+
+    QCOMPARE(::chmod(QFile::encodeName(dir->path()).constData(), 0777), 0);
+    const QString path = dir->filePath(QStringLiteral("board.csv"));
+    const QString second = dir->filePath(QStringLiteral("second name.csv"));
+    const QByteArray name = QFile::encodeName(path);
+    writeFile(path, "old");
+    QCOMPARE(::chmod(name.constData(), 0666), 0);
+    if (!foreignOwner)
+        QCOMPARE(::link(name.constData(), QFile::encodeName(second).constData()), 0);
+    struct stat before;
+    QCOMPARE(::stat(name.constData(), &before), 0);
+
+    const bool asOther = foreignOwner;
+    if (asOther && ::geteuid() != 0)
+        QSKIP("needs root to make a file of another user");
+    QString failure;
+    {
+        // Root made the file; an ordinary user replaces it.
+        std::unique_ptr<OrdinaryUser> user;
+        if (asOther) {
+            user = std::make_unique<OrdinaryUser>();
+            if (!user->active())
+                QSKIP("runs as root and cannot take an ordinary user's identity");
+        }
+        failure = exportFailure(boardFromString(QLatin1String(puzzle)), name.toStdString());
+    }
+    QCOMPARE(failure, QStringLiteral("<nothing thrown>"));
+
+    struct stat after;
+    QCOMPARE(::stat(name.constData(), &after), 0);
+    QCOMPARE(after.st_ino, before.st_ino);
+    QCOMPARE(after.st_uid, before.st_uid);
+    QCOMPARE(int(after.st_mode & 07777), 0666);
+    QCOMPARE(readAll(path), csvText(QLatin1String(puzzle)));
+    if (!foreignOwner)
+        QCOMPARE(readAll(second), csvText(QLatin1String(puzzle)));
+    QCOMPARE(folderEntries(dir->path()).size(), foreignOwner ? 1 : 2);
 }
 
 QTEST_GUILESS_MAIN(TestCsvBoard)

@@ -3,6 +3,7 @@
 #include "generator.h"
 #include "generator_p.h"
 #include "puzzles.h"
+#include "referencegenerator.h"
 #include "solver.h"
 
 #include <QElapsedTimer>
@@ -27,6 +28,11 @@ struct Generated
     DigTrace trace;
 };
 
+// Seeds that between them take every level through the rarer steps: a first
+// attempt that stands, restarts on a complete unit (up to six in a row),
+// random placements drawn anew, and give-backs that do not fit.
+const unsigned pinnedSeeds[] = {1, 3, 6, 7, 21, 29};
+
 } // namespace
 
 class TestGenerator : public QObject
@@ -47,6 +53,14 @@ private slots:
     void levelFiveIsMinimalForLogic();
     void levelsSixAndSevenLoseFurtherGivens_data();
     void levelsSixAndSevenLoseFurtherGivens();
+
+    void seededPuzzleFollowsEveryStep_data();
+    void seededPuzzleFollowsEveryStep();
+    void pinnedSeedsReachTheRareSteps();
+    void noPuzzleHasCompleteUnit_data();
+    void noPuzzleHasCompleteUnit();
+    void easyLevelsGiveBackTheirOffset_data();
+    void easyLevelsGiveBackTheirOffset();
 
     void boardGeneratedAfterHalfASecond();
 
@@ -193,6 +207,99 @@ void TestGenerator::levelsSixAndSevenLoseFurtherGivens()
     QVERIFY(solveBoard(dug, true));
     Board copy = g.puzzle;
     QVERIFY(!solveBoard(copy, true));
+}
+
+void TestGenerator::seededPuzzleFollowsEveryStep_data()
+{
+    QTest::addColumn<unsigned>("level");
+    QTest::addColumn<unsigned>("seed");
+    for (unsigned level = 1; level <= 8; ++level)
+        for (unsigned seed : pinnedSeeds)
+            QTest::addRow("level %u, seed %u", level, seed) << level << seed;
+}
+
+void TestGenerator::seededPuzzleFollowsEveryStep()
+{
+    QFETCH(unsigned, level);
+    QFETCH(unsigned, seed);
+
+    Board expected;
+    reference::DigPath path;
+    reference::digPuzzle(expected, level, seed, &path);
+
+    // Whatever the board held before is not part of the puzzle.
+    Board puzzle = boardFromString(QLatin1String(solvedGrid));
+    DigTrace trace;
+    digPuzzleSeeded(puzzle, level, seed, &trace);
+    QCOMPARE(boardToString(puzzle), boardToString(expected));
+    QCOMPARE(trace.attempts, path.attempts);
+    QCOMPARE(trace.fillRetries, path.fillRetries);
+
+    // The same seed gives the same puzzle again.
+    Board again;
+    digPuzzleSeeded(again, level, seed);
+    QCOMPARE(again, puzzle);
+}
+
+void TestGenerator::pinnedSeedsReachTheRareSteps()
+{
+    for (unsigned level = 1; level <= 7; ++level) {
+        reference::DigPath total;
+        for (unsigned seed : pinnedSeeds) {
+            Board board;
+            reference::DigPath path;
+            reference::digPuzzle(board, level, seed, &path);
+            total.attempts += path.attempts - 1;
+            total.fillRetries += path.fillRetries;
+            total.failedGiveBacks += path.failedGiveBacks;
+            total.completeUnitRestarts += path.completeUnitRestarts;
+        }
+        QVERIFY2(total.fillRetries > 0, qPrintable(QString::number(level)));
+        if (level <= 4)
+            QVERIFY2(total.failedGiveBacks > 0, qPrintable(QString::number(level)));
+        if (level <= 3) {
+            QVERIFY2(total.attempts > 0, qPrintable(QString::number(level)));
+            QVERIFY2(total.completeUnitRestarts > 0, qPrintable(QString::number(level)));
+        }
+    }
+}
+
+void TestGenerator::noPuzzleHasCompleteUnit_data()
+{
+    QTest::addColumn<unsigned>("level");
+    for (unsigned level = 1; level <= 7; ++level)
+        QTest::addRow("level %u", level) << level;
+}
+
+void TestGenerator::noPuzzleHasCompleteUnit()
+{
+    QFETCH(unsigned, level);
+    for (unsigned seed = 100; seed < 160; ++seed) {
+        Board puzzle;
+        digPuzzleSeeded(puzzle, level, seed);
+        QVERIFY2(!::hasCompleteUnit(puzzle), qPrintable(QStringLiteral("seed %1: %2").arg(seed).arg(boardToString(puzzle))));
+    }
+}
+
+void TestGenerator::easyLevelsGiveBackTheirOffset_data()
+{
+    QTest::addColumn<unsigned>("level");
+    for (unsigned level = 1; level <= 4; ++level)
+        QTest::addRow("level %u", level) << level;
+}
+
+void TestGenerator::easyLevelsGiveBackTheirOffset()
+{
+    QFETCH(unsigned, level);
+    for (unsigned seed = 200; seed < 220; ++seed) {
+        Board puzzle;
+        DigTrace trace;
+        digPuzzleSeeded(puzzle, level, seed, &trace);
+        QCOMPARE(trace.givenBack, ::difficultyOffset(level));
+        // Only digits dug out of this very grid come back.
+        QVERIFY(digitsTakenFrom(trace.beforeWriteBack, trace.filled));
+        QVERIFY(digitsTakenFrom(puzzle, trace.filled));
+    }
 }
 
 void TestGenerator::boardGeneratedAfterHalfASecond()

@@ -1,4 +1,5 @@
 #include "board.h"
+#include "ordinaryuser.h"
 #include "puzzles.h"
 #include "sudokugame.h"
 #include "testsettings.h"
@@ -16,6 +17,8 @@
 #include <limits>
 #include <memory>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -137,6 +140,8 @@ private slots:
     void unopenableFiles();
     void failedWriteKeepsOldFile();
     void nonAsciiPath();
+    void replaceWhereNoTemporaryFits_data();
+    void replaceWhereNoTemporaryFits();
     void generatingGameIsNeitherSavedNorLoaded();
 
 private:
@@ -446,6 +451,65 @@ void TestSavedGame::nonAsciiPath()
     QVERIFY(loaded.load(file));
     QCOMPARE(*loaded.board(), *game.board());
     QCOMPARE(int(loaded.choices(0, 0)[0]), 1);
+}
+
+void TestSavedGame::replaceWhereNoTemporaryFits_data()
+{
+    QTest::addColumn<QString>("situation");
+    QTest::addColumn<bool>("saved");
+    QTest::newRow("writable file in a folder without write permission") << "locked folder" << true;
+    QTest::newRow("new file in a folder without write permission") << "locked folder, no file" << false;
+    QTest::newRow("file with a second name") << "second name" << true;
+}
+
+void TestSavedGame::replaceWhereNoTemporaryFits()
+{
+    QFETCH(QString, situation);
+    QFETCH(bool, saved);
+
+    QCOMPARE(::chmod(QFile::encodeName(dir->path()).constData(), 0755), 0);
+    const QString folder = path(QStringLiteral("games"));
+    QVERIFY(QDir().mkdir(folder));
+    const QString file = folder + QStringLiteral("/game.sud");
+    const QByteArray name = QFile::encodeName(file);
+    const bool locked = situation.startsWith(QLatin1String("locked"));
+    if (situation != QLatin1String("locked folder, no file")) {
+        QVERIFY(writeAll(file, "old"));
+        QCOMPARE(::chown(name.constData(), OrdinaryUser::uid(), gid_t(-1)), 0);
+    }
+    if (situation == QLatin1String("second name"))
+        QCOMPARE(::link(name.constData(), QFile::encodeName(path(QStringLiteral("second.sud"))).constData()), 0);
+    struct stat before{};
+    ::stat(name.constData(), &before);
+    if (locked)
+        QCOMPARE(::chmod(QFile::encodeName(folder).constData(), 0555), 0);
+
+    SudokuGame game(new Board(boardFromString(QLatin1String(threeMissing))));
+    game.start();
+    game.setFinalChoice(4, 4, 9);
+    bool written = false;
+    {
+        const OrdinaryUser user;
+        if (!user.active())
+            QSKIP("runs as root and cannot take an ordinary user's identity");
+        written = game.save(file);
+    }
+    QCOMPARE(::chmod(QFile::encodeName(folder).constData(), 0755), 0);
+
+    QCOMPARE(written, saved);
+    if (!saved) {
+        QVERIFY(QDir(folder).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+        return;
+    }
+    struct stat after{};
+    QCOMPARE(::stat(name.constData(), &after), 0);
+    QCOMPARE(after.st_ino, before.st_ino);
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"game.sud"});
+    SudokuGame loaded(1);
+    QVERIFY(loaded.load(file));
+    QCOMPARE(*loaded.board(), *game.board());
+    if (situation == QLatin1String("second name"))
+        QCOMPARE(readAll(path(QStringLiteral("second.sud"))), readAll(file));
 }
 
 void TestSavedGame::generatingGameIsNeitherSavedNorLoaded()

@@ -6,6 +6,7 @@
 #include "testsettings.h"
 
 #include <QElapsedTimer>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 #include <QThread>
@@ -112,6 +113,12 @@ QTimer* clockOf(SudokuGame& game)
     return game.findChild<QTimer*>();
 }
 
+// What one second of the clock does, without waiting for it.
+void tick(SudokuGame& game)
+{
+    QVERIFY(QMetaObject::invokeMethod(&game, "updateDuration", Qt::DirectConnection));
+}
+
 } // namespace
 
 class TestSudokuGame : public QObject
@@ -140,6 +147,10 @@ private slots:
     void solve_data();
     void solve();
     void solvedGameFinishesOnReentry();
+    void solveReportsCountsWhateverTheSwitches_data();
+    void solveReportsCountsWhateverTheSwitches();
+    void forcedCheckHonoursValiditySwitch_data();
+    void forcedCheckHonoursValiditySwitch();
 
     void menuButtonRequests_data();
     void menuButtonRequests();
@@ -242,9 +253,11 @@ void TestSudokuGame::generatedGameBeginsPlayAfterGeneration()
     };
     QCOMPARE(log.take(), expected);
 
-    // Play has begun: the clock ticks and moves are taken.
-    QTRY_COMPARE_WITH_TIMEOUT(log.entries, QStringList{"duration 1"}, 3000);
-    log.take();
+    // Play has begun: the clock runs and moves are taken.
+    QVERIFY(clockOf(game) && clockOf(game)->isActive());
+    QCOMPARE(clockOf(game)->interval(), 1000);
+    tick(game);
+    QCOMPARE(log.take(), QStringList{"duration 1"});
     int i = 0;
     while (puzzle[i % 9][i / 9] != 0)
         ++i;
@@ -460,8 +473,8 @@ void TestSudokuGame::clockTicksAndPauses()
     QCOMPARE(log.take(), QStringList{"paused 0"});
     QVERIFY(clockOf(*game)->isActive());
     QCOMPARE(clockOf(*game)->interval(), 1000);
-    QTRY_COMPARE_WITH_TIMEOUT(log.entries, QStringList{"duration 2"}, 3000);
-    log.take();
+    tick(*game);
+    QCOMPARE(log.take(), QStringList{"duration 2"});
 }
 
 void TestSudokuGame::resetRestoresGivensAndKeepsTime()
@@ -473,8 +486,8 @@ void TestSudokuGame::resetRestoresGivensAndKeepsTime()
     game->enableChoice(8, 8, 2);
     game->enableChoice(0, 0, 9);
     SignalLog log(game.get());
-    QTRY_COMPARE_WITH_TIMEOUT(log.entries, QStringList{"duration 1"}, 3000);
-    log.take();
+    tick(*game);
+    QCOMPARE(log.take(), QStringList{"duration 1"});
 
     game->reset();
     QCOMPARE(*game->board(), givens);
@@ -522,8 +535,8 @@ void TestSudokuGame::solve()
     auto game = startedGame(board.toLatin1().constData());
     game->enableChoice(3, 3, 5);
     SignalLog log(game.get());
-    QTRY_COMPARE_WITH_TIMEOUT(log.entries, QStringList{"duration 1"}, 3000);
-    log.take();
+    tick(*game);
+    QCOMPARE(log.take(), QStringList{"duration 1"});
 
     QCOMPARE(game->solve(), solvable);
     QCOMPARE(boardToString(*game->board()), boardToString(boardFromString(result)));
@@ -547,6 +560,69 @@ void TestSudokuGame::solvedGameFinishesOnReentry()
     game->setFinalChoice(4, 4, 9);
     QVERIFY(game->isFinished());
     QCOMPARE(log.takeReports().last(), QStringLiteral("finished 0"));
+}
+
+void TestSudokuGame::solveReportsCountsWhateverTheSwitches_data()
+{
+    QTest::addColumn<bool>("validity");
+    QTest::addColumn<bool>("solvability");
+    QTest::addColumn<bool>("stats");
+    QTest::newRow("all on") << true << true << true;
+    QTest::newRow("statistics off") << true << true << false;
+    QTest::newRow("all off") << false << false << false;
+}
+
+void TestSudokuGame::solveReportsCountsWhateverTheSwitches()
+{
+    QFETCH(bool, validity);
+    QFETCH(bool, solvability);
+    QFETCH(bool, stats);
+
+    auto game = startedGame(threeMissing);
+    game->validitySwitch = validity;
+    game->solvabilitySwitch = solvability;
+    game->statsSwitch = stats;
+    SignalLog log(game.get());
+
+    QVERIFY(game->solve());
+    const QStringList reports = log.takeReports();
+    // Only the counts are reported, and they are, switch or not.
+    QCOMPARE(reports.filter(QRegularExpression(QStringLiteral("^(stats|validity|solvability)"))),
+             QStringList{"stats 78 3 0"});
+}
+
+void TestSudokuGame::forcedCheckHonoursValiditySwitch_data()
+{
+    QTest::addColumn<bool>("validity");
+    QTest::addColumn<QString>("board");
+    QTest::addColumn<QStringList>("reports");
+
+    const QString repeated = QString::fromLatin1(threeMissing).replace(0, 1, QLatin1Char('2'));
+    QTest::newRow("on, valid board") << true << QString::fromLatin1(threeMissing)
+                                     << QStringList{"validity 1 -1 -1"};
+    QTest::newRow("on, repeated digit") << true << repeated << QStringList{"validity 0 -1 -1"};
+    QTest::newRow("off, valid board") << false << QString::fromLatin1(threeMissing) << QStringList{};
+    QTest::newRow("off, repeated digit") << false << repeated << QStringList{};
+}
+
+void TestSudokuGame::forcedCheckHonoursValiditySwitch()
+{
+    QFETCH(bool, validity);
+    QFETCH(QString, board);
+    QFETCH(QStringList, reports);
+
+    auto game = startedGame(board.toLatin1().constData());
+    game->validitySwitch = validity;
+    SignalLog log(game.get());
+
+    // As when the scene turns another switch on: the checks are forced.
+    game->updateState(true);
+    const QStringList entries = log.take();
+    QCOMPARE(entries.filter(QStringLiteral("validity")), reports);
+    // The check itself runs and keeps its result, shown or not.
+    QCOMPARE(entries.first(), QStringLiteral("duration 0"));
+    QCOMPARE(entries.mid(1, 2), (QStringList{"working 1", "working 0"}));
+    QCOMPARE(game->isValid(), boardFromString(board).isValid());
 }
 
 void TestSudokuGame::menuButtonRequests_data()
