@@ -68,12 +68,13 @@ MainWindow::~MainWindow() = default;
 void MainWindow::installStartupTranslators()
 {
     // A catalogue that does not load is installed all the same and
-    // translates nothing.
-    auto* qtTranslator = new QTranslator;
+    // translates nothing. Catalogues are never removed; the application
+    // owns them, so they go only when the program ends.
+    auto* qtTranslator = new QTranslator(QCoreApplication::instance());
     (void)qtTranslator->load(QLatin1String("qt_") + QLocale::system().name());
     QCoreApplication::installTranslator(qtTranslator);
 
-    auto* english = new QTranslator;
+    auto* english = new QTranslator(QCoreApplication::instance());
     (void)english->load(QStringLiteral("./translations/English.qm"));
     QCoreApplication::installTranslator(english);
 
@@ -87,7 +88,7 @@ void MainWindow::restoreLanguage()
     const QString saved = settings.value(QStringLiteral("hud/lang")).toString();
     if (saved.length() <= 1)
         return;
-    auto* translator = new QTranslator;
+    auto* translator = new QTranslator(QCoreApplication::instance());
     (void)translator->load(QCoreApplication::applicationDirPath() + QLatin1String("/translations/")
                            + saved);
     QCoreApplication::installTranslator(translator);
@@ -408,11 +409,11 @@ void MainWindow::chngLang()
 
     // Installed translators are never removed: the newest is asked first and
     // the older ones fill in the texts it lacks.
-    auto* qtTranslator = new QTranslator;
+    auto* qtTranslator = new QTranslator(QCoreApplication::instance());
     (void)qtTranslator->load(QLatin1String("qt_") + QLocale::system().name());
     QCoreApplication::installTranslator(qtTranslator);
 
-    auto* translator = new QTranslator;
+    auto* translator = new QTranslator(QCoreApplication::instance());
     (void)translator->load(folder + QLatin1Char('/') + chosen);
     QCoreApplication::installTranslator(translator);
 
