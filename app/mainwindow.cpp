@@ -9,13 +9,19 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileDialog>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QInputDialog>
+#include <QKeySequence>
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QScreen>
 #include <QSettings>
+#include <QTextStream>
 #include <QTranslator>
 
 namespace {
@@ -83,13 +89,13 @@ MainWindow::~MainWindow()
 void MainWindow::installStartupTranslators()
 {
     // A catalogue that does not load is installed all the same and
-    // translates nothing. Installed catalogues stay for the whole run; the
-    // application object deletes them at the end.
-    auto* qtTranslator = new QTranslator(qApp);
+    // translates nothing. Catalogues are never removed; the application
+    // owns them, so they go only when the program ends.
+    auto* qtTranslator = new QTranslator(QCoreApplication::instance());
     (void)qtTranslator->load(QLatin1String("qt_") + QLocale::system().name());
     QCoreApplication::installTranslator(qtTranslator);
 
-    auto* english = new QTranslator(qApp);
+    auto* english = new QTranslator(QCoreApplication::instance());
     (void)english->load(QStringLiteral("./translations/English.qm"));
     QCoreApplication::installTranslator(english);
 
@@ -103,7 +109,7 @@ void MainWindow::restoreLanguage()
     const QString saved = settings.value(QStringLiteral("hud/lang")).toString();
     if (saved.length() <= 1)
         return;
-    auto* translator = new QTranslator(qApp);
+    auto* translator = new QTranslator(QCoreApplication::instance());
     (void)translator->load(QCoreApplication::applicationDirPath() + QLatin1String("/translations/")
                            + saved);
     QCoreApplication::installTranslator(translator);
@@ -353,12 +359,56 @@ void MainWindow::userPic()
 void MainWindow::gameFinished(uint duration)
 {
     view->setEnabled(false);
-    Q_UNUSED(duration);
+    QMessageBox::information(this, tr("Congratulations"),
+                             tr("Congratulations, your time: %1 ").arg(formatDuration(duration)),
+                             QMessageBox::Ok);
+    recordHistory(duration);
 }
 
 void MainWindow::recordHistory(uint duration)
 {
-    Q_UNUSED(duration);
+    // The file is only appended to, so choosing last game's file must not
+    // bring up the dialog's question about replacing it.
+    const QString fileName = QFileDialog::getSaveFileName(
+        this, tr("History file"), homeExpanded(QStringLiteral("~/History.csv")), tr("*.csv"),
+        nullptr, QFileDialog::DontConfirmOverwrite);
+    if (fileName.isEmpty())
+        return;
+
+    {
+        QFile file(fileName);
+        if (!file.open(QIODevice::Append | QIODevice::Text))
+            return;
+        QTextStream out(&file);
+        out << "name" << ",time," << formatDuration(duration) << "\n";
+    }
+
+    const QString header = tr("Name ") + QLatin1String("....") + tr("Difficulty ")
+                           + QLatin1String("....") + tr("Duration");
+    QString list = header + QLatin1String("<br>");
+
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return;
+    QTextStream in(&file);
+    while (!in.atEnd()) {
+        const QString line = in.readLine();
+        list += QLatin1String("<li>");
+        const QStringList fields = line.split(QLatin1Char(','));
+        for (const QString& field : fields)
+            list += QLatin1String("\t\t") + field;
+        list += QLatin1String("</li>;");
+    }
+    file.close();
+
+    // Every entry ends in ";", so the last part is empty: the list keeps the
+    // last twenty entries once the file holds more than twenty-one.
+    const QStringList parts = list.split(QLatin1Char(';'));
+    const qsizetype n = parts.size();
+    if (n > 22)
+        list = header + parts.mid(n - 21, 20).join(QString());
+
+    QMessageBox::about(nullptr, QStringLiteral("brindova"), list);
 }
 
 QString MainWindow::formatDuration(uint seconds)
@@ -371,6 +421,52 @@ QString MainWindow::formatDuration(uint seconds)
 
 void MainWindow::chngLang()
 {
+    pauseRunningGame();
+
+    const QString folder = QCoreApplication::applicationDirPath() + QLatin1String("/translations");
+    const QStringList names =
+        QDir(folder).entryList(QStringList(QStringLiteral("*.qm")), QDir::Files, QDir::Name);
+    bool ok = false;
+    const QString chosen =
+        QInputDialog::getItem(this, tr("Languages  "), tr("Languages  "), names, 0, false, &ok);
+    if (!ok || chosen.isEmpty())
+        return;
+
+    // Installed translators are never removed: the newest is asked first and
+    // the older ones fill in the texts it lacks.
+    auto* qtTranslator = new QTranslator(QCoreApplication::instance());
+    (void)qtTranslator->load(QLatin1String("qt_") + QLocale::system().name());
+    QCoreApplication::installTranslator(qtTranslator);
+
+    auto* translator = new QTranslator(QCoreApplication::instance());
+    (void)translator->load(folder + QLatin1Char('/') + chosen);
+    QCoreApplication::installTranslator(translator);
+
+    setLayoutDirection(tr("LTR") == QLatin1String("RTL") ? Qt::RightToLeft : Qt::LeftToRight);
+
+    QSettings settings;
+    settings.sync();
+    settings.setValue(QStringLiteral("hud/lang"), chosen);
+    settings.sync();
+
+    // A catalogue named with "xxx" after its first character changes the
+    // language without relabelling the menu.
+    if (chosen.indexOf(QLatin1String("xxx")) >= 1)
+        return;
+
+    newGameAct->setText(tr("New game") + QLatin1String(" [New Game]"));
+    languagesAct->setText(tr("Languages  ") + QLatin1String(" [Languages]"));
+    pauseAct->setText(tr("Pause game") + QLatin1String(" [Pause game]"));
+    resetAct->setText(tr("Reset game") + QLatin1String(" [Reset game]"));
+    resetAct->setShortcut(QKeySequence(tr("R") + QLatin1String("R")));
+    solveAct->setText(tr("Solve game") + QLatin1String(" [Solve game]"));
+    solveAct->setShortcut(QKeySequence(tr("S") + QLatin1String(" S")));
+    quitAct->setText(tr("Quit") + QLatin1String(" [Quit]"));
+    validityAct->setText(tr("Show validity") + QLatin1String(" [Show validity]"));
+    solvabilityAct->setText(tr("Show solvability") + QLatin1String(" [Show solvability]"));
+    statsAct->setText(tr("Show statistics") + QLatin1String(" [Show statistics]"));
+
+    setWindowTitle(QStringLiteral("brindova V1.0 - ") + tr("Languages  "));
 }
 
 #include "moc_mainwindow.cpp"
