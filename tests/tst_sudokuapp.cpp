@@ -182,9 +182,11 @@ void TestSudokuApp::deactivationPausesARunningGame()
 
     // A finished game is left alone. Its congratulations are not under test.
     pause->setChecked(false);
-    QObject::disconnect(running, SIGNAL(finished(uint)), window, SLOT(gameFinished(uint)));
-    running->setFinalChoice(0, 0, 5);
-    running->setFinalChoice(1, 1, 7);
+    {
+        const QSignalBlocker quiet(running);
+        running->setFinalChoice(0, 0, 5);
+        running->setFinalChoice(1, 1, 7);
+    }
     QVERIFY(running->isFinished());
     QVERIFY(deactivate());
     QVERIFY(!pause->isChecked());
