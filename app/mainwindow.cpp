@@ -19,7 +19,6 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QImage>
-#include <QImageWriter>
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
