@@ -6,19 +6,29 @@
 #include "sudokuscene.h"
 #include "sudokuview.h"
 
+#include "board.h"
+#include "exception.h"
+
 #include <QAction>
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QImage>
 #include <QInputDialog>
 #include <QKeySequence>
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QSaveFile>
 #include <QScreen>
 #include <QSettings>
 #include <QTextStream>
@@ -28,7 +38,7 @@ namespace {
 
 // The file dialogs take a path as it stands; a leading "~" is the player's
 // home folder.
-[[maybe_unused]] QString homeExpanded(const QString& path)
+QString homeExpanded(const QString& path)
 {
     if (path == QLatin1String("~") || path.startsWith(QLatin1String("~/")))
         return QDir::homePath() + path.mid(1);
@@ -320,26 +330,123 @@ void MainWindow::fullScreen(bool enabled)
 
 void MainWindow::importBoardFromCSV()
 {
+    pauseRunningGame();
+    const QString fileName = QFileDialog::getOpenFileName(this, tr("Open file"), homeExpanded(QStringLiteral("~/")),
+                                                          QStringLiteral("(*.csv)"));
+    if (fileName.isEmpty())
+        return;
+
+    // A board file is a few hundred bytes. Anything far larger, a folder, a
+    // device or a pipe would only stall the window (or never end) before it
+    // is refused all the same.
+    constexpr qint64 largestBoardFile = 1 << 20;
+    const QFileInfo info(fileName);
+    auto* board = new Board;
+    if (info.isFile() && info.size() <= largestBoardFile
+        && board->importCSV(QFile::encodeName(fileName).toStdString())) {
+        newGame(new SudokuGame(board), false);
+        return;
+    }
+    delete board;
+    QMessageBox::warning(this, tr("Invalid format"), tr("Invalid format"), QMessageBox::Ok);
 }
 
 void MainWindow::exportBoardToCSV()
 {
+    pauseRunningGame();
+    // The generator is still writing the board of a game without givens.
+    if (!game || !game->generatedBoard())
+        return;
+    const QString fileName = QFileDialog::getSaveFileName(this, tr("Save file"),
+                                                          homeExpanded(QStringLiteral("~/brindova.csv")), tr("*.csv"));
+    if (fileName.isEmpty())
+        return;
+    try {
+        game->board()->exportCSV(QFile::encodeName(fileName).toStdString());
+    } catch (const FileIOException& failure) {
+        QMessageBox::warning(this, tr("Save file"), QString::fromLocal8Bit(failure.message), QMessageBox::Ok);
+    }
 }
 
 void MainWindow::screenshot()
 {
+    pauseRunningGame();
+    const QString fileName = QFileDialog::getSaveFileName(this, tr("Save image file"),
+                                                          homeExpanded(QStringLiteral("~/brindova.png")), tr("*.png"));
+    if (fileName.isEmpty())
+        return;
+
+    QImage image(559, 449, QImage::Format_ARGB32);
+    // The view's background, so the gaps between the cells look as on screen.
+    image.fill(QColor(170, 218, 238));
+    QPainter painter(&image);
+    scene->renderTo(&painter, QRectF());
+    painter.end();
+
+    // Encoded first and written whole, so a failed save never leaves the
+    // player a cut-off file where an older picture was.
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    QSaveFile file(fileName);
+    const bool saved = image.save(&buffer, "PNG") && file.open(QIODevice::WriteOnly)
+                       && file.write(png) == png.size() && file.commit();
+    if (!saved)
+        QMessageBox::warning(this, tr("Save image file"),
+                             tr("The image could not be saved as %1.").arg(QDir::toNativeSeparators(fileName)),
+                             QMessageBox::Ok);
 }
 
 void MainWindow::print()
 {
+    pauseRunningGame();
+    QPrinter printer(QPrinter::ScreenResolution);
+    auto* printDialog = new QPrintDialog(&printer, this);
+    printDialog->setWindowTitle(tr("Print"));
+    if (printDialog->exec() == QDialog::Accepted) {
+        QPainter painter(&printer);
+        scene->renderTo(&painter, QRectF());
+        painter.end();
+    }
+    delete printDialog;
 }
 
 void MainWindow::loadGame()
 {
+    pauseRunningGame();
+    const QString fileName = QFileDialog::getOpenFileName(this, QStringLiteral("Open a Sudoku Game"),
+                                                          homeExpanded(QStringLiteral("~/Documents")),
+                                                          QStringLiteral("Sudoku saved game (*.sud)"));
+    if (fileName.isEmpty())
+        return;
+
+    auto* loaded = new SudokuGame(1);
+    // A pipe or a device would block the window or never end.
+    if (QFileInfo(fileName).isFile() && loaded->load(fileName)) {
+        newGame(loaded, true);
+        return;
+    }
+    delete loaded;
+    QMessageBox::warning(this, QStringLiteral("Failed opening saved game"),
+                         QStringLiteral("The saved game could not be opened. Perhaps the file is corrupt?"),
+                         QMessageBox::Ok);
 }
 
 void MainWindow::saveGame()
 {
+    pauseRunningGame();
+    // The generator is still writing the board of a game without givens.
+    if (!game || !game->generatedBoard())
+        return;
+    const QString fileName = QFileDialog::getSaveFileName(this, QStringLiteral("Save a Sudoku Game"),
+                                                          homeExpanded(QStringLiteral("~/Documents/untitled.sud")),
+                                                          QStringLiteral("Sudoku saved game (*.sud)"));
+    if (fileName.isEmpty())
+        return;
+    if (!game->save(fileName))
+        QMessageBox::warning(this, QStringLiteral("Failed saving the game"),
+                             QStringLiteral("The game could not be saved. Perhaps you don't have sufficient permissions?"),
+                             QMessageBox::Ok);
 }
 
 // ---------------------------------------------------------------------------
@@ -347,10 +454,47 @@ void MainWindow::saveGame()
 
 void MainWindow::loadImages()
 {
+    pauseRunningGame();
+    QStringList names = QFileDialog::getOpenFileNames(this, tr("Import images"), homeExpanded(QStringLiteral("image")),
+                                                      QStringLiteral("*"));
+
+    // A name that loads in no form does not use up its digit: the next name
+    // goes to the same slot.
+    int slot = 0;
+    for (const QString& name : std::as_const(names)) {
+        if (slot == 9)
+            break;
+        scene->imagePaths[slot] = name;
+        if (SudokuScene::loadImageWithFallback(scene->images[slot], name))
+            ++slot;
+    }
+    // The stored list always covers all nine digits.
+    for (int rest = slot; rest < 9; ++rest)
+        names << scene->imagePaths[rest];
+
+    QSettings settings(QCoreApplication::organizationName(), QCoreApplication::applicationName());
+    settings.sync();
+    settings.setValue(QStringLiteral("hud/imglist"), names);
+    settings.sync();
+
+    scene->resyncGeneratedElements();
 }
 
 void MainWindow::userPic()
 {
+    pauseRunningGame();
+    const QStringList names = QFileDialog::getOpenFileNames(this, tr("Your image"), homeExpanded(QStringLiteral("~/*")),
+                                                            QStringLiteral("(*.jpg *.png *.gif *.xpm)"));
+    // The name as picked is recorded, also when only a variant of it loaded.
+    if (!names.isEmpty() && SudokuScene::loadImageWithFallback(scene->images[23], names.first()))
+        scene->imagePaths[23] = names.first();
+
+    QSettings settings(QCoreApplication::organizationName(), QCoreApplication::applicationName());
+    settings.sync();
+    settings.setValue(QStringLiteral("hud/userpic"), scene->imagePaths[23]);
+    settings.sync();
+
+    scene->resyncGeneratedElements();
 }
 
 // ---------------------------------------------------------------------------
