@@ -196,9 +196,10 @@ void TestMainWindowFiles::checkStillPausedAndResumable(WindowHarness& harness, S
 
     harness.action(PauseGame)->setChecked(false);
     QVERIFY(!harness.scene()->isPaused());
-    // Playable on: an empty cell takes a number.
-    previous->setFinalChoice(2, 0, 4);
-    QCOMPARE(previous->numberAt(2, 0), 4);
+    // Playable on: an empty cell takes a number (a wrong one, which does not
+    // finish the game).
+    previous->setFinalChoice(2, 0, 1);
+    QCOMPARE(previous->numberAt(2, 0), 1);
 }
 
 // ---------------------------------------------------------------------------

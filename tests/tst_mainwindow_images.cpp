@@ -18,6 +18,14 @@
 
 namespace {
 
+// The cells get drawing copies of the scene's pictures, premultiplied: the
+// same picture in another pixel format.
+bool samePicture(const QImage& a, const QImage& b)
+{
+    return a.convertToFormat(QImage::Format_ARGB32_Premultiplied)
+           == b.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
 // Twelve pictures of solid colours, named so that the dialog's order and the
 // order typed are the same; a file that is no picture; and a picture that
 // loads only as the ".png" variant of its name.
@@ -299,7 +307,7 @@ void TestMainWindowImages::digitImages()
     // Handed to the cells: every board cell holds the slots' images, and a
     // 1 entered now is drawn with the picture of slot 0.
     for (int k = 0; k < 9; ++k)
-        QVERIFY(scene->element(7, 3)->image(k) == scene->images[k]);
+        QVERIFY(samePicture(scene->element(7, 3)->image(k), scene->images[k]));
     QVERIFY(harness.action(PauseGame)->isChecked());
     harness.action(PauseGame)->setChecked(false);
     running->setFinalChoice(2, 0, 1);
@@ -359,7 +367,7 @@ void TestMainWindowImages::playerPicture()
     QVERIFY(stored.isValid());
     QCOMPARE(stored.toString(), resolve(path));
     // The menu-button cell (10, 5) shows it.
-    QVERIFY(scene->element(10, 5)->image(0) == scene->images[23]);
+    QVERIFY(samePicture(scene->element(10, 5)->image(0), scene->images[23]));
     QVERIFY(harness.action(PauseGame)->isChecked());
 }
 
@@ -383,13 +391,13 @@ void TestMainWindowImages::digitImagesDuringGeneration()
     QCOMPARE(QSettings().value(QStringLiteral("hud/imglist")).toStringList().mid(0, 3), picked);
     if (!harness.game()->generatedBoard()) {
         // Still generating: the cells have not been handed anything yet.
-        QVERIFY(scene->element(0, 0)->image(0) != scene->images[0]);
+        QVERIFY(!samePicture(scene->element(0, 0)->image(0), scene->images[0]));
     }
 
     QVERIFY(harness.waitForBoard());
     for (int x : {0, 4, 8})
         for (int k = 0; k < 3; ++k)
-            QVERIFY(scene->element(x, x)->image(k) == QImage(picked.at(k)));
+            QVERIFY(samePicture(scene->element(x, x)->image(k), QImage(picked.at(k))));
 }
 
 QTEST_MAIN(TestMainWindowImages)

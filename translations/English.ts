@@ -100,6 +100,10 @@
         <translation>*.png</translation>
     </message>
     <message>
+        <source>The image could not be saved as %1.</source>
+        <translation>The image could not be saved as %1.</translation>
+    </message>
+    <message>
         <source>Print</source>
         <translation>Print</translation>
     </message>

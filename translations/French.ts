@@ -100,6 +100,10 @@
         <translation>*.png</translation>
     </message>
     <message>
+        <source>The image could not be saved as %1.</source>
+        <translation>L&apos;image n&apos;a pas pu être enregistrée sous %1.</translation>
+    </message>
+    <message>
         <source>Print</source>
         <translation>Imprimer</translation>
     </message>

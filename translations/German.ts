@@ -100,6 +100,10 @@
         <translation>*.png</translation>
     </message>
     <message>
+        <source>The image could not be saved as %1.</source>
+        <translation>Das Bild konnte nicht als %1 gespeichert werden.</translation>
+    </message>
+    <message>
         <source>Print</source>
         <translation>Drucken</translation>
     </message>
