@@ -61,12 +61,16 @@ visible_windows() {
     xdotool search --onlyvisible --pid "$game" 2>/dev/null || true
 }
 
-# Writes the store of the next run: its lines go under [General].
+# Writes the store of the next run, one line an argument, below [General]
+# unless a line opens a group of its own.
 prepare_settings() {
     export XDG_CONFIG_HOME=$scratch/config
     rm -rf "$XDG_CONFIG_HOME"
     mkdir -p "$XDG_CONFIG_HOME/Marrowby Technologies"
-    { echo "[General]"; printf '%s\n' "$@"; } >"$XDG_CONFIG_HOME/Marrowby Technologies/brindova.conf"
+    {
+        echo "[General]"
+        if [ $# -gt 0 ]; then printf '%s\n' "$@"; fi
+    } >"$XDG_CONFIG_HOME/Marrowby Technologies/brindova.conf"
 }
 
 # Starts the game from its folder, as the run command does, and waits until
@@ -178,12 +182,19 @@ median() {
 
 case "${1:-check}" in
 check)
-    prepare_settings
-    start_game
-    echo "smoke: window and dialog mapped after ${startup_ms} ms"
-    play_until_board "$out/board.png"
-    close_and_check
-    echo "smoke: board shown, window closed, exit status 0; screenshot in build/smoke/board.png"
+    # Once as a first start, once in the right-to-left catalogue chosen in an
+    # earlier run.
+    for run in board:"" board-rtl:"[hud]|lang=Arabic.qm"; do
+        name=${run%%:*}
+        settings=${run#*:}
+        IFS='|' read -r -a lines <<<"$settings"
+        prepare_settings "${lines[@]}"
+        start_game
+        echo "smoke ($name): window and dialog mapped after ${startup_ms} ms"
+        play_until_board "$out/$name.png"
+        close_and_check
+        echo "smoke ($name): board shown, window closed, exit status 0; screenshot in build/smoke/$name.png"
+    done
     ;;
 bench)
     runs=${2:-5}
