@@ -56,6 +56,15 @@ bool storedSwitch(const QSettings& settings, const QString& key)
     return text != QLatin1String("false") && text != QLatin1String("0");
 }
 
+// Every setting is written with the store synchronised on both sides.
+void writeSetting(const QString& key, const QVariant& value)
+{
+    QSettings settings;
+    settings.sync();
+    settings.setValue(key, value);
+    settings.sync();
+}
+
 } // namespace
 
 MainWindow::MainWindow(QWidget* parent, Qt::WindowFlags flags)
@@ -331,18 +340,15 @@ void MainWindow::fullScreen(bool enabled)
 void MainWindow::importBoardFromCSV()
 {
     pauseRunningGame();
-    const QString fileName = QFileDialog::getOpenFileName(this, tr("Open file"), homeExpanded(QStringLiteral("~/")),
-                                                          QStringLiteral("(*.csv)"));
+    const QString fileName = QFileDialog::getOpenFileName(
+        this, tr("Open file"), homeExpanded(QStringLiteral("~/")), QStringLiteral("(*.csv)"));
     if (fileName.isEmpty())
         return;
 
-    // A board file is a few hundred bytes. Anything far larger, a folder, a
-    // device or a pipe would only stall the window (or never end) before it
-    // is refused all the same.
-    constexpr qint64 largestBoardFile = 1 << 20;
-    const QFileInfo info(fileName);
+    // A folder, a device or a pipe is no board file, and reading a pipe could
+    // stall the window for good.
     auto* board = new Board;
-    if (info.isFile() && info.size() <= largestBoardFile
+    if (QFileInfo(fileName).isFile()
         && board->importCSV(QFile::encodeName(fileName).toStdString())) {
         newGame(new SudokuGame(board), false);
         return;
@@ -357,22 +363,23 @@ void MainWindow::exportBoardToCSV()
     // The generator is still writing the board of a game without givens.
     if (!game || !game->generatedBoard())
         return;
-    const QString fileName = QFileDialog::getSaveFileName(this, tr("Save file"),
-                                                          homeExpanded(QStringLiteral("~/brindova.csv")), tr("*.csv"));
+    const QString fileName = QFileDialog::getSaveFileName(
+        this, tr("Save file"), homeExpanded(QStringLiteral("~/brindova.csv")), tr("*.csv"));
     if (fileName.isEmpty())
         return;
     try {
         game->board()->exportCSV(QFile::encodeName(fileName).toStdString());
     } catch (const FileIOException& failure) {
-        QMessageBox::warning(this, tr("Save file"), QString::fromLocal8Bit(failure.message), QMessageBox::Ok);
+        QMessageBox::warning(this, tr("Save file"), QString::fromLocal8Bit(failure.message),
+                             QMessageBox::Ok);
     }
 }
 
 void MainWindow::screenshot()
 {
     pauseRunningGame();
-    const QString fileName = QFileDialog::getSaveFileName(this, tr("Save image file"),
-                                                          homeExpanded(QStringLiteral("~/brindova.png")), tr("*.png"));
+    const QString fileName = QFileDialog::getSaveFileName(
+        this, tr("Save image file"), homeExpanded(QStringLiteral("~/brindova.png")), tr("*.png"));
     if (fileName.isEmpty())
         return;
 
@@ -392,9 +399,10 @@ void MainWindow::screenshot()
     const bool saved = image.save(&buffer, "PNG") && file.open(QIODevice::WriteOnly)
                        && file.write(png) == png.size() && file.commit();
     if (!saved)
-        QMessageBox::warning(this, tr("Save image file"),
-                             tr("The image could not be saved as %1.").arg(QDir::toNativeSeparators(fileName)),
-                             QMessageBox::Ok);
+        QMessageBox::warning(
+            this, tr("Save image file"),
+            tr("The image could not be saved as %1.").arg(QDir::toNativeSeparators(fileName)),
+            QMessageBox::Ok);
 }
 
 void MainWindow::print()
@@ -414,9 +422,9 @@ void MainWindow::print()
 void MainWindow::loadGame()
 {
     pauseRunningGame();
-    const QString fileName = QFileDialog::getOpenFileName(this, QStringLiteral("Open a Sudoku Game"),
-                                                          homeExpanded(QStringLiteral("~/Documents")),
-                                                          QStringLiteral("Sudoku saved game (*.sud)"));
+    const QString fileName = QFileDialog::getOpenFileName(
+        this, QStringLiteral("Open a Sudoku Game"), homeExpanded(QStringLiteral("~/Documents")),
+        QStringLiteral("Sudoku saved game (*.sud)"));
     if (fileName.isEmpty())
         return;
 
@@ -427,9 +435,10 @@ void MainWindow::loadGame()
         return;
     }
     delete loaded;
-    QMessageBox::warning(this, QStringLiteral("Failed opening saved game"),
-                         QStringLiteral("The saved game could not be opened. Perhaps the file is corrupt?"),
-                         QMessageBox::Ok);
+    QMessageBox::warning(
+        this, QStringLiteral("Failed opening saved game"),
+        QStringLiteral("The saved game could not be opened. Perhaps the file is corrupt?"),
+        QMessageBox::Ok);
 }
 
 void MainWindow::saveGame()
@@ -438,15 +447,18 @@ void MainWindow::saveGame()
     // The generator is still writing the board of a game without givens.
     if (!game || !game->generatedBoard())
         return;
-    const QString fileName = QFileDialog::getSaveFileName(this, QStringLiteral("Save a Sudoku Game"),
-                                                          homeExpanded(QStringLiteral("~/Documents/untitled.sud")),
-                                                          QStringLiteral("Sudoku saved game (*.sud)"));
+    const QString fileName = QFileDialog::getSaveFileName(
+        this, QStringLiteral("Save a Sudoku Game"),
+        homeExpanded(QStringLiteral("~/Documents/untitled.sud")),
+        QStringLiteral("Sudoku saved game (*.sud)"));
     if (fileName.isEmpty())
         return;
     if (!game->save(fileName))
-        QMessageBox::warning(this, QStringLiteral("Failed saving the game"),
-                             QStringLiteral("The game could not be saved. Perhaps you don't have sufficient permissions?"),
-                             QMessageBox::Ok);
+        QMessageBox::warning(
+            this, QStringLiteral("Failed saving the game"),
+            QStringLiteral(
+                "The game could not be saved. Perhaps you don't have sufficient permissions?"),
+            QMessageBox::Ok);
 }
 
 // ---------------------------------------------------------------------------
@@ -455,8 +467,8 @@ void MainWindow::saveGame()
 void MainWindow::loadImages()
 {
     pauseRunningGame();
-    QStringList names = QFileDialog::getOpenFileNames(this, tr("Import images"), homeExpanded(QStringLiteral("image")),
-                                                      QStringLiteral("*"));
+    QStringList names = QFileDialog::getOpenFileNames(
+        this, tr("Import images"), homeExpanded(QStringLiteral("image")), QStringLiteral("*"));
 
     // A name that loads in no form does not use up its digit: the next name
     // goes to the same slot.
@@ -472,10 +484,7 @@ void MainWindow::loadImages()
     for (int rest = slot; rest < 9; ++rest)
         names << scene->imagePaths[rest];
 
-    QSettings settings(QCoreApplication::organizationName(), QCoreApplication::applicationName());
-    settings.sync();
-    settings.setValue(QStringLiteral("hud/imglist"), names);
-    settings.sync();
+    writeSetting(QStringLiteral("hud/imglist"), names);
 
     scene->resyncGeneratedElements();
 }
@@ -483,16 +492,14 @@ void MainWindow::loadImages()
 void MainWindow::userPic()
 {
     pauseRunningGame();
-    const QStringList names = QFileDialog::getOpenFileNames(this, tr("Your image"), homeExpanded(QStringLiteral("~/*")),
-                                                            QStringLiteral("(*.jpg *.png *.gif *.xpm)"));
+    const QStringList names =
+        QFileDialog::getOpenFileNames(this, tr("Your image"), homeExpanded(QStringLiteral("~/*")),
+                                      QStringLiteral("(*.jpg *.png *.gif *.xpm)"));
     // The name as picked is recorded, also when only a variant of it loaded.
     if (!names.isEmpty() && SudokuScene::loadImageWithFallback(scene->images[23], names.first()))
         scene->imagePaths[23] = names.first();
 
-    QSettings settings(QCoreApplication::organizationName(), QCoreApplication::applicationName());
-    settings.sync();
-    settings.setValue(QStringLiteral("hud/userpic"), scene->imagePaths[23]);
-    settings.sync();
+    writeSetting(QStringLiteral("hud/userpic"), scene->imagePaths[23]);
 
     scene->resyncGeneratedElements();
 }
@@ -588,10 +595,7 @@ void MainWindow::chngLang()
 
     setLayoutDirection(tr("LTR") == QLatin1String("RTL") ? Qt::RightToLeft : Qt::LeftToRight);
 
-    QSettings settings;
-    settings.sync();
-    settings.setValue(QStringLiteral("hud/lang"), chosen);
-    settings.sync();
+    writeSetting(QStringLiteral("hud/lang"), chosen);
 
     // A catalogue named with "xxx" after its first character changes the
     // language without relabelling the menu.
