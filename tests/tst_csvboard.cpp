@@ -22,16 +22,7 @@
 
 namespace {
 
-const char* const puzzle =
-    "53..7...."
-    "6..195..."
-    ".98....6."
-    "8...6...3"
-    "4..8.3..1"
-    "7...2...6"
-    ".6....28."
-    "...419..5"
-    "....8..79";
+const char* const puzzle = samplePuzzle;
 
 // What a board holds before an import; a refused file must leave it so.
 const char* const earlier = solvedGrid;

@@ -27,15 +27,7 @@
 
 namespace {
 
-const char* const puzzle = "53..7...."
-                           "6..195..."
-                           ".98....6."
-                           "8...6...3"
-                           "4..8.3..1"
-                           "7...2...6"
-                           ".6....28."
-                           "...419..5"
-                           "....8..79";
+const char* const puzzle = samplePuzzle;
 
 QByteArray csvOf(const char* cells, int lines = 9, const QByteArray& lineEnd = "\n")
 {

@@ -30,6 +30,18 @@ inline constexpr char threeMissing[] =
     "642978531"
     "97853164.";
 
+// A well-known puzzle with a single solution, as a player might type it in.
+inline constexpr char samplePuzzle[] =
+    "53..7...."
+    "6..195..."
+    ".98....6."
+    "8...6...3"
+    "4..8.3..1"
+    "7...2...6"
+    ".6....28."
+    "...419..5"
+    "....8..79";
+
 Board boardFromString(const QString& text);
 QString boardToString(const Board& board);
 
