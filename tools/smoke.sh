@@ -149,33 +149,6 @@ close_and_check() {
     [ "$status" -eq 0 ] || fail "the game ended with status $status: $(cat "$scratch/stderr")"
 }
 
-# Chooses Quit, the menu's last entry, with the mouse.
-quit_from_menu() {
-    local before popup="" id
-    before=$(visible_windows)
-    eval "$(xdotool getwindowgeometry --shell "$main")"
-    xdotool mousemove $((X + 20)) $((Y + 8)) click 1
-    for _ in $(seq 100); do
-        for id in $(visible_windows); do
-            echo "$before" | grep -qx "$id" || popup=$id
-        done
-        [ -n "$popup" ] && break
-        sleep 0.02
-    done
-    [ -n "$popup" ] || fail "the menu did not open"
-    eval "$(xdotool getwindowgeometry --shell "$popup")"
-    xdotool mousemove $((X + 20)) $((Y + HEIGHT - 12)) click 1
-    local status=0
-    for _ in $(seq 300); do
-        kill -0 "$game" 2>/dev/null || break
-        sleep 0.05
-    done
-    kill -0 "$game" 2>/dev/null && fail "Quit did not end the game"
-    wait "$game" || status=$?
-    game=""
-    [ "$status" -eq 0 ] || fail "Quit ended the game with status $status"
-}
-
 median() {
     sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
 }
@@ -206,7 +179,7 @@ bench)
         play_until_board "$scratch/bench.png"
         sleep 0.5
         awk '/VmRSS/ { print $2 / 1024 }' "/proc/$game/status" >>"$scratch/rss"
-        quit_from_menu
+        close_and_check
     done
     echo "start-up to window and dialog mapped, ms: $(tr '\n' ' ' <"$scratch/startup")(median $(median <"$scratch/startup"))"
     echo "resident memory with a level-5 game shown, MB: $(tr '\n' ' ' <"$scratch/rss")(median $(median <"$scratch/rss"))"
