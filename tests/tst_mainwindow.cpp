@@ -1,19 +1,18 @@
 // The main window: its menu and switches at start-up, its geometry, the
 // new-game road with its dialog, pausing, and the hand-over of games.
 
+#include "dialoganswers.h"
 #include "scenefixture.h"
 #include "testsettings.h"
 #include "windowfixture.h"
 
 #include "pauseoverlay.h"
+#include "solver.h"
 #include "sudokuhud.h"
 
+#include <QKeyEvent>
 #include <QSettings>
 #include <QSpinBox>
-
-#include "solver.h"
-
-#include <QKeyEvent>
 
 #include <memory>
 
@@ -49,35 +48,6 @@ int runEventLoop(std::function<void()> first, int waitMs)
     timeout.start(waitMs);
     return QCoreApplication::exec();
 }
-
-// Counts the modal windows that come up while work runs, closing each one so
-// that work can return.
-class ModalCounter : public QObject
-{
-public:
-    int count(const std::function<void()>& work)
-    {
-        shown = 0;
-        qApp->installEventFilter(this);
-        work();
-        qApp->removeEventFilter(this);
-        return shown;
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        auto* widget = qobject_cast<QWidget*>(watched);
-        if (event->type() == QEvent::Show && widget && widget->isWindow() && widget->isModal()) {
-            ++shown;
-            QTimer::singleShot(0, widget, &QWidget::close);
-        }
-        return false;
-    }
-
-private:
-    int shown = 0;
-};
 
 Board solved(const Board& puzzle)
 {
@@ -400,8 +370,8 @@ void TestMainWindow::newGameWhileGenerating()
 
     // The shown game's requests that the window serves reach nothing any
     // more; those the scene serves still act.
-    ModalCounter modals;
-    QCOMPARE(modals.count([&]() {
+    {
+        DialogWatch watch;
         shown->gaboutd();
         shown->loadImages();
         shown->csvInd();
@@ -409,7 +379,8 @@ void TestMainWindow::newGameWhileGenerating()
         shown->gprint();
         shown->gshot();
         shown->userPic();
-    }), 0);
+        QCOMPARE(watch.count, 0);
+    }
     shown->finished(42);
     QVERIFY(harness.view()->isEnabled());
     const int mode = harness.scene()->currentDisplayMode();
@@ -425,7 +396,9 @@ void TestMainWindow::newGameWhileGenerating()
     waiting->setFinalChoice(0, 0, 5);
     QCOMPARE(waiting->numberAt(0, 0), 5);
     // The window's own requests now reach it: the about display opens.
-    QCOMPARE(modals.count([&]() { waiting->gaboutd(); }), 1);
+    DialogWatch watch;
+    waiting->gaboutd();
+    QCOMPARE(watch.count, 1);
 }
 
 void TestMainWindow::solveWhileGeneratingDoesNothing()

@@ -123,9 +123,6 @@ private slots:
     void savedGameFailures();
 
 private:
-    // A window whose first game is the board given, the difficulty dialog
-    // closed, as after an import.
-    SudokuGame* startOn(WindowHarness& harness, const Board& board);
     void checkStillPausedAndResumable(WindowHarness& harness, SudokuGame* previous, const Board& board);
     QString file(const QString& name) const { return work->filePath(name); }
 
@@ -164,16 +161,6 @@ void TestMainWindowFiles::cleanup()
         ::chmod(QFile::encodeName(file(name)).constData(), 0700);
     work.reset();
     QVERIFY2(unanswered.isEmpty(), qPrintable(unanswered.join(QLatin1String("; "))));
-}
-
-SudokuGame* TestMainWindowFiles::startOn(WindowHarness& harness, const Board& board)
-{
-    SudokuGame* started = harness.handImported(board);
-    // A game exists, so closing the first dialog does not end the program.
-    harness.dialog()->reject();
-    if (!harness.waitForBoard())
-        qWarning("the imported game did not start");
-    return started;
 }
 
 void TestMainWindowFiles::checkStillPausedAndResumable(WindowHarness& harness, SudokuGame* previous,
@@ -228,7 +215,7 @@ void TestMainWindowFiles::dialogsAndCancelling()
 
     WindowHarness harness;
     const Board board = boardWithHoles({{2, 0}, {3, 0}, {4, 4}});
-    SudokuGame* running = startOn(harness, board);
+    SudokuGame* running = harness.startOn(board);
     // Qt's dialogs fall back to the folder visited last, or the working
     // directory, for a folder that does not exist, such as an unexpanded
     // "~": make both a folder other than home.
@@ -274,7 +261,7 @@ void TestMainWindowFiles::importStartsGameOnBoard()
     QFETCH(QByteArray, lineEnd);
 
     WindowHarness harness;
-    SudokuGame* previous = startOn(harness, boardWithHoles({{0, 0}}));
+    SudokuGame* previous = harness.startOn(boardWithHoles({{0, 0}}));
     writeFile(file(name), csvOf(puzzle, 9, lineEnd));
 
     answerFileDialog(file(name));
@@ -347,7 +334,7 @@ void TestMainWindowFiles::importRefusesBadFile()
 
     WindowHarness harness;
     const Board board = boardWithHoles({{2, 0}, {5, 5}});
-    SudokuGame* previous = startOn(harness, board);
+    SudokuGame* previous = harness.startOn(board);
 
     QString path = file(QStringLiteral("bad board.csv"));
     if (kind == QLatin1String("pipe")) {
@@ -389,7 +376,7 @@ void TestMainWindowFiles::exportWritesNumbersNotMarks()
     Board givens;
     givens[0][0] = 5;
     givens[8][8] = 9;
-    SudokuGame* running = startOn(harness, givens);
+    SudokuGame* running = harness.startOn(givens);
     running->setFinalChoice(1, 0, 3);
     running->enableChoice(4, 4, 7);
     running->enableChoice(4, 4, 2);
@@ -428,7 +415,7 @@ void TestMainWindowFiles::exportThatCannotWrite()
 
     WindowHarness harness;
     const Board board = boardWithHoles({{2, 0}, {6, 6}});
-    SudokuGame* running = startOn(harness, board);
+    SudokuGame* running = harness.startOn(board);
     if (readOnlyFolder) {
         QVERIFY(QDir(work->path()).mkdir(QStringLiteral("locked")));
         QVERIFY(QFile::setPermissions(file(QStringLiteral("locked")),
@@ -493,7 +480,7 @@ void TestMainWindowFiles::screenshotIsPng()
     QFETCH(QString, name);
 
     WindowHarness harness;
-    startOn(harness, boardWithHoles({{2, 0}}));
+    harness.startOn(boardWithHoles({{2, 0}}));
     // The picture's size does not follow the window's.
     harness.window->showNormal();
     harness.window->resize(900, 700);
@@ -523,7 +510,7 @@ void TestMainWindowFiles::screenshotShowsBoardWithoutOverlay()
     QFETCH(int, zoomSteps);
 
     WindowHarness harness;
-    startOn(harness, boardWithHoles({{2, 0}, {4, 4}}));
+    harness.startOn(boardWithHoles({{2, 0}, {4, 4}}));
     SudokuScene* scene = harness.scene();
     const QImage unzoomed = expectedShot(scene);
     for (int step = 0; step < zoomSteps; ++step)
@@ -564,7 +551,7 @@ void TestMainWindowFiles::screenshotThatCannotBeSaved()
 {
     WindowHarness harness;
     const Board board = boardWithHoles({{2, 0}});
-    SudokuGame* running = startOn(harness, board);
+    SudokuGame* running = harness.startOn(board);
     const QString name = file(QStringLiteral("no such folder/shot.png"));
 
     auto message = std::make_shared<MessageSeen>();
@@ -625,7 +612,7 @@ void TestMainWindowFiles::printAcceptedToPdf()
         QSKIP("pdftoppm (poppler-utils) is not installed");
 
     WindowHarness harness;
-    startOn(harness, boardWithHoles({{2, 0}, {4, 4}}));
+    harness.startOn(boardWithHoles({{2, 0}, {4, 4}}));
     const QString pdf = file(QStringLiteral("page.pdf"));
 
     int asked = 0;
@@ -684,7 +671,7 @@ void TestMainWindowFiles::printCancelledAsksEachTime()
 {
     WindowHarness harness;
     const Board board = boardWithHoles({{2, 0}});
-    SudokuGame* running = startOn(harness, board);
+    SudokuGame* running = harness.startOn(board);
 
     int asked = 0;
     for (int round = 0; round < 2; ++round) {
@@ -710,7 +697,7 @@ void TestMainWindowFiles::savedGameRoundTrip()
 {
     WindowHarness harness;
     Board givens = boardWithHoles({{2, 0}, {3, 0}, {4, 4}, {8, 8}});
-    QPointer<SudokuGame> saved = startOn(harness, givens);
+    QPointer<SudokuGame> saved = harness.startOn(givens);
     saved->setFinalChoice(2, 0, 4);
     saved->enableChoice(4, 4, 3);
     saved->enableChoice(4, 4, 5);
@@ -722,7 +709,7 @@ void TestMainWindowFiles::savedGameRoundTrip()
     QCOMPARE(QFileInfo(name).size(), 1399);
 
     // Another game and other switches in between.
-    QPointer<SudokuGame> between = startOn(harness, boardWithHoles({{0, 0}}));
+    QPointer<SudokuGame> between = harness.startOn(boardWithHoles({{0, 0}}));
     QVERIFY(!saved);
     harness.action(ShowSolvability)->setChecked(true);
     harness.action(ShowStatistics)->setChecked(false);
@@ -776,7 +763,7 @@ void TestMainWindowFiles::savedGameFailures()
 
     WindowHarness harness;
     const Board board = boardWithHoles({{2, 0}, {7, 1}});
-    SudokuGame* running = startOn(harness, board);
+    SudokuGame* running = harness.startOn(board);
 
     QString name = file(QStringLiteral("game.sud"));
     if (kind == QLatin1String("corrupt")) {

@@ -185,6 +185,7 @@ void TestMainWindowFinish::finish(WindowHarness& harness, uint duration, const Q
         QTest::qWait(2200);
 }
 
+// One table for the window and the heads-up display, which must agree.
 void TestMainWindowFinish::durationText_data()
 {
     QTest::addColumn<uint>("seconds");
@@ -194,7 +195,9 @@ void TestMainWindowFinish::durationText_data()
     QTest::newRow("5") << 5u << "0:05";
     QTest::newRow("59") << 59u << "0:59";
     QTest::newRow("60") << 60u << "1:00";
+    QTest::newRow("61") << 61u << "1:01";
     QTest::newRow("75") << 75u << "1:15";
+    QTest::newRow("599") << 599u << "9:59";
     QTest::newRow("3599") << 3599u << "59:59";
     QTest::newRow("3600") << 3600u << "60:00";
     QTest::newRow("4294967295") << 4294967295u << "71582788:15";

@@ -73,7 +73,11 @@ private slots:
     void digitImagesDuringGeneration();
 
 private:
-    SudokuGame* startOn(WindowHarness& harness);
+    // The board every image test plays on.
+    static SudokuGame* startOn(WindowHarness& harness)
+    {
+        return harness.startOn(boardWithHoles({{2, 0}, {4, 4}}));
+    }
     // A fixture name as a path in the picture folder; "default k" is the
     // default file of digit slot k.
     QString resolve(const QString& key) const;
@@ -128,15 +132,6 @@ void TestMainWindowImages::cleanup()
     const QStringList unanswered = guard->closed;
     guard.reset();
     QVERIFY2(unanswered.isEmpty(), qPrintable(unanswered.join(QLatin1String("; "))));
-}
-
-SudokuGame* TestMainWindowImages::startOn(WindowHarness& harness)
-{
-    SudokuGame* started = harness.handImported(boardWithHoles({{2, 0}, {4, 4}}));
-    harness.dialog()->reject();
-    if (!harness.waitForBoard())
-        qWarning("the imported game did not start");
-    return started;
 }
 
 QString TestMainWindowImages::resolve(const QString& key) const

@@ -171,8 +171,6 @@ private slots:
     void initTestCase();
     void init();
 
-    void formatDuration_data();
-    void formatDuration();
     void nameFromSettings_data();
     void nameFromSettings();
 
@@ -210,28 +208,6 @@ void TestSudokuHUD::init()
     settings->clear();
     writeImage(QStringLiteral("trophy.png"), trophyColor);
     writeImage(QStringLiteral("user.png"), userColor);
-}
-
-void TestSudokuHUD::formatDuration_data()
-{
-    QTest::addColumn<uint>("seconds");
-    QTest::addColumn<QString>("text");
-    QTest::newRow("0") << 0u << "0:00";
-    QTest::newRow("5") << 5u << "0:05";
-    QTest::newRow("59") << 59u << "0:59";
-    QTest::newRow("60") << 60u << "1:00";
-    QTest::newRow("61") << 61u << "1:01";
-    QTest::newRow("599") << 599u << "9:59";
-    QTest::newRow("3599") << 3599u << "59:59";
-    QTest::newRow("3600") << 3600u << "60:00";
-    QTest::newRow("largest") << UINT_MAX << "71582788:15";
-}
-
-void TestSudokuHUD::formatDuration()
-{
-    QFETCH(uint, seconds);
-    QFETCH(QString, text);
-    QCOMPARE(SudokuHUD::formatDuration(seconds), text);
 }
 
 void TestSudokuHUD::nameFromSettings_data()

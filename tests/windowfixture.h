@@ -77,6 +77,18 @@ public:
         return imported;
     }
 
+    // A first game on the board, the difficulty dialog closed, as after an
+    // import at start-up.
+    SudokuGame* startOn(const Board& board)
+    {
+        SudokuGame* started = handImported(board);
+        // A game exists, so closing the first dialog does not end the program.
+        dialog()->reject();
+        if (!waitForBoard())
+            qWarning("the imported game did not start");
+        return started;
+    }
+
     void hand(SudokuGame* handed, bool isLoaded = false)
     {
         QMetaObject::invokeMethod(window, "newGame", Q_ARG(SudokuGame*, handed),
