@@ -255,7 +255,8 @@ void MainWindow::newGame(SudokuGame* handedOver, bool isLoaded)
 }
 
 // The window's connections to one game, made on the hand-over and removed
-// on the next one. The validity request, which no game emits, is only made.
+// on the next one. The validity request, which no game emits, and the pause
+// carried into play, which goes with its game, are only made.
 void MainWindow::wireGame(SudokuGame* target, bool on)
 {
     const auto link = [on](auto... args) {
@@ -276,6 +277,17 @@ void MainWindow::wireGame(SudokuGame* target, bool on)
     link(target, &SudokuGame::gprint, this, &MainWindow::print);
     link(target, &SudokuGame::gshot, this, &MainWindow::screenshot);
     link(target, &SudokuGame::userPic, this, &MainWindow::userPic);
+
+    // A pause asked for while the puzzle is dug (Pause game, a dialog, the
+    // window losing the focus) reaches a game that has no clock yet, which
+    // ignores it; the game starts paused instead, so that the check mark and
+    // the clock agree. Queued, because the clock exists only once the game's
+    // start of play has run to its end.
+    if (on)
+        connect(target, &SudokuGame::ready, target, [this, target]() {
+            if (target == game && pauseAct->isChecked())
+                target->pause(true);
+        }, Qt::QueuedConnection);
 }
 
 void MainWindow::enableGameActions(bool enable)
@@ -370,8 +382,16 @@ void MainWindow::exportBoardToCSV()
     try {
         game->board()->exportCSV(QFile::encodeName(fileName).toStdString());
     } catch (const FileIOException& failure) {
-        QMessageBox::warning(this, tr("Save file"), QString::fromLocal8Bit(failure.message),
-                             QMessageBox::Ok);
+        // The player's words, not the engine's: the file and, where the
+        // system gives one, why.
+        const QString path = QDir::toNativeSeparators(fileName);
+        QString reason = QString::fromLocal8Bit(failure.reason).trimmed();
+        if (reason.endsWith(QLatin1Char('.')))
+            reason.chop(1);
+        const QString text = reason.isEmpty()
+                                 ? tr("The board could not be written to %1.").arg(path)
+                                 : tr("The board could not be written to %1: %2.").arg(path, reason);
+        QMessageBox::warning(this, tr("Save file"), text, QMessageBox::Ok);
     }
 }
 
@@ -396,6 +416,9 @@ void MainWindow::screenshot()
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
     QSaveFile file(fileName);
+    // A picture the player may replace in a folder that takes no new file is
+    // written in place, as the board files are.
+    file.setDirectWriteFallback(true);
     const bool saved = image.save(&buffer, "PNG") && file.open(QIODevice::WriteOnly)
                        && file.write(png) == png.size() && file.commit();
     if (!saved)
@@ -524,6 +547,11 @@ void MainWindow::recordHistory(uint duration)
         this, tr("History file"), homeExpanded(QStringLiteral("~/History.csv")), tr("*.csv"),
         nullptr, QFileDialog::DontConfirmOverwrite);
     if (fileName.isEmpty())
+        return;
+    // A pipe would hold the window until something reads it, and a device is
+    // no history; a name not there yet becomes a new file.
+    const QFileInfo chosen(fileName);
+    if (chosen.exists() && !chosen.isFile())
         return;
 
     {

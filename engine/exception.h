@@ -16,7 +16,11 @@ public:
 class FileIOException : public Exception
 {
 public:
-    using Exception::Exception;
+    explicit FileIOException(std::string message, std::string reason = std::string());
+
+    // The system's own words for the failure ("Permission denied"), for a
+    // message to the player; empty where it gave none.
+    std::string reason;
 };
 
 #endif

@@ -14,10 +14,12 @@
 
 namespace {
 
-[[noreturn]] void throwFileIOException(const std::string& fileName, const char* what)
+[[noreturn]] void throwFileIOException(const std::string& fileName, const char* what,
+                                       const QString& reason)
 {
     throw FileIOException(std::string("FileIOException was thrown:\nIn ") + "FileIO::Open()"
-                          + " :\t" + "The file " + fileName + what);
+                              + " :\t" + "The file " + fileName + what,
+                          reason.toLocal8Bit().toStdString());
 }
 
 const char* const notOpened = " could not be opened for writing.";
@@ -82,14 +84,16 @@ bool FileIO::Open()
         for (const auto& row : rows)
             WriteRow(text, row);
     const std::string written = text.str();
+    QString reason;
     switch (replaceFileContents(QFile::decodeName(fileName.c_str()),
-                                QByteArray(written.data(), qsizetype(written.size())), true)) {
+                                QByteArray(written.data(), qsizetype(written.size())), true,
+                                &reason)) {
     case ReplaceResult::Written:
         break;
     case ReplaceResult::NotOpened:
-        throwFileIOException(fileName, notOpened);
+        throwFileIOException(fileName, notOpened, reason);
     case ReplaceResult::NotWritten:
-        throwFileIOException(fileName, notWritten);
+        throwFileIOException(fileName, notWritten, reason);
     }
     return true;
 }

@@ -20,8 +20,14 @@ bool mustStayInPlace(const QString& fileName)
 
 } // namespace
 
-ReplaceResult replaceFileContents(const QString& fileName, const QByteArray& contents, bool text)
+ReplaceResult replaceFileContents(const QString& fileName, const QByteArray& contents, bool text,
+                                  QString* reason)
 {
+    const auto failed = [reason](ReplaceResult result, const QFileDevice& file) {
+        if (reason)
+            *reason = file.errorString();
+        return result;
+    };
     // QSaveFile would write a temporary for no name at all.
     if (fileName.isEmpty())
         return ReplaceResult::NotOpened;
@@ -30,22 +36,23 @@ ReplaceResult replaceFileContents(const QString& fileName, const QByteArray& con
     if (mustStayInPlace(fileName)) {
         QFile file(fileName);
         if (!file.open(mode | QIODevice::Truncate))
-            return ReplaceResult::NotOpened;
+            return failed(ReplaceResult::NotOpened, file);
         const bool written = file.write(contents) == contents.size() && file.flush();
         file.close();
         return written && file.error() == QFileDevice::NoError ? ReplaceResult::Written
-                                                               : ReplaceResult::NotWritten;
+                                                               : failed(ReplaceResult::NotWritten, file);
     }
 
     QSaveFile file(fileName);
     file.setDirectWriteFallback(true);
     if (!file.open(mode))
-        return ReplaceResult::NotOpened;
+        return failed(ReplaceResult::NotOpened, file);
     // commit() in Qt 6.4 may report success after a failed write, so the
     // write and the flush are checked on their own.
     if (file.write(contents) != contents.size() || !file.flush()) {
+        const ReplaceResult result = failed(ReplaceResult::NotWritten, file);
         file.cancelWriting();
-        return ReplaceResult::NotWritten;
+        return result;
     }
-    return file.commit() ? ReplaceResult::Written : ReplaceResult::NotWritten;
+    return file.commit() ? ReplaceResult::Written : failed(ReplaceResult::NotWritten, file);
 }

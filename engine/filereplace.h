@@ -13,7 +13,9 @@ enum class ReplaceResult { Written, NotOpened, NotWritten };
 // with further hard links, one owned by someone else) and a file in a folder
 // that takes no new file are written in place, as a plain write would.
 // A link is followed; the link itself stays. An existing file the player may
-// not write is refused (NotOpened).
-ReplaceResult replaceFileContents(const QString& fileName, const QByteArray& contents, bool text);
+// not write is refused (NotOpened). On a failure, reason (when given) gets
+// the system's words for it.
+ReplaceResult replaceFileContents(const QString& fileName, const QByteArray& contents, bool text,
+                                  QString* reason = nullptr);
 
 #endif

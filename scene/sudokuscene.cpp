@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QColorDialog>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QFontDialog>
 #include <QGuiApplication>
 #include <QInputDialog>
@@ -98,6 +99,12 @@ QSize desktopSize()
 // caller's image untouched.
 bool loadInto(QImage& image, const QString& path)
 {
+    // Reading a named pipe would hold the window until something writes to
+    // it; only a plain file can be a picture. A name that is not there is not
+    // handed to the reader either, which would try it with the suffixes of
+    // all its formats, pipes included.
+    if (!QFileInfo(path).isFile())
+        return false;
     QImage loaded;
     if (!loaded.load(path))
         return false;

@@ -65,6 +65,16 @@ bool isFull(const Board& board)
     return true;
 }
 
+// Whether the game's one-second clock is running; a game has no other timer.
+bool clockRuns(const SudokuGame* game)
+{
+    const auto timers = game->findChildren<QTimer*>(Qt::FindDirectChildrenOnly);
+    for (const QTimer* timer : timers)
+        if (timer->isActive())
+            return true;
+    return false;
+}
+
 } // namespace
 
 class TestMainWindow : public QObject
@@ -88,6 +98,8 @@ private slots:
     void laterDialogLeavesTheGamePaused();
     void newGameResumesThePausedGame();
     void newGameWhileGenerating();
+    void pauseAskedWhileDigging_data();
+    void pauseAskedWhileDigging();
     void solveWhileGeneratingDoesNothing();
     void solveFillsTheBoard();
     void playAsAPlayer();
@@ -399,6 +411,57 @@ void TestMainWindow::newGameWhileGenerating()
     DialogWatch watch;
     waiting->gaboutd();
     QCOMPARE(watch.count, 1);
+}
+
+void TestMainWindow::pauseAskedWhileDigging_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("Pause game") << "action";
+    // What the application does when it loses the focus.
+    QTest::newRow("focus lost") << "focus";
+    // A menu-button function that the window serves pauses first.
+    QTest::newRow("CSV export asked") << "export";
+}
+
+// The check mark and the clock agree once the puzzle has been dug: the game
+// starts paused, and every later pause stops its clock.
+void TestMainWindow::pauseAskedWhileDigging()
+{
+    QFETCH(QString, how);
+
+    WindowHarness harness;
+    harness.chooseLevel(5);
+    SudokuGame* game = harness.game();
+    QVERIFY(game->isWorking());
+    QAction* pause = harness.action(PauseGame);
+    if (how == "action")
+        pause->trigger();
+    else if (how == "focus")
+        harness.window->pauseRunningGame();
+    else
+        game->csvExp();
+    QVERIFY(pause->isChecked());
+
+    QSignalSpy ticks(game, &SudokuGame::durationUpdated);
+    QVERIFY(harness.waitForBoard());
+    QTRY_VERIFY(harness.scene()->isPaused());
+    QVERIFY(pause->isChecked());
+    QVERIFY(!clockRuns(game));
+    QCOMPARE(harness.scene()->pauseOverlay()->scene(), harness.scene());
+
+    // The player resumes as after any pause, and the clock ticks.
+    pause->trigger();
+    QVERIFY(!harness.scene()->isPaused());
+    QVERIFY(clockRuns(game));
+    ticks.clear();
+    QVERIFY(ticks.wait(3000));
+
+    // A dialog opened now pauses the game like any other.
+    harness.action(NewGame)->trigger();
+    QVERIFY(pause->isChecked());
+    QVERIFY(!clockRuns(game));
+    QVERIFY(harness.scene()->isPaused());
+    harness.dialog()->reject();
 }
 
 void TestMainWindow::solveWhileGeneratingDoesNothing()

@@ -3,6 +3,7 @@
 
 #include "dialoganswers.h"
 #include "itemrender.h"
+#include "ordinaryuser.h"
 #include "scenefixture.h"
 #include "testsettings.h"
 #include "windowfixture.h"
@@ -17,6 +18,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -101,6 +103,7 @@ private slots:
     void importStartsGameOnBoard();
     void importRefusesBadFile_data();
     void importRefusesBadFile();
+    void importKeepsTheDisplaySwitches();
 
     void exportWritesNumbersNotMarks_data();
     void exportWritesNumbersNotMarks();
@@ -114,6 +117,7 @@ private slots:
     void screenshotShowsBoardWithoutOverlay_data();
     void screenshotShowsBoardWithoutOverlay();
     void screenshotThatCannotBeSaved();
+    void screenshotReplacesPictureInLockedFolder();
 
     void printAcceptedToPdf();
     void printCancelledAsksEachTime();
@@ -358,6 +362,38 @@ void TestMainWindowFiles::importRefusesBadFile()
     checkStillPausedAndResumable(harness, previous, board);
 }
 
+// A switch the player turned off stays off for the imported board: the
+// window hands its switches to every game.
+void TestMainWindowFiles::importKeepsTheDisplaySwitches()
+{
+    WindowHarness harness;
+    harness.startOn(boardWithHoles({{0, 0}}));
+    SudokuScene* scene = harness.scene();
+    // The validity letter's own strip, left of the solvability letter.
+    const QRectF letterStrip(457 + 12, 2 + 418, 12, 50);
+    const QRgb valid = qRgb(0, 202, 73);
+    QVERIFY(countPixels(renderScene(*scene, letterStrip), valid) > 0);
+
+    harness.action(ShowValidity)->trigger();
+    QVERIFY(!harness.action(ShowValidity)->isChecked());
+    QCOMPARE(QSettings().value(QStringLiteral("hud/validity")).toBool(), false);
+
+    writeFile(file(QStringLiteral("board.csv")), csvOf(puzzle));
+    answerFileDialog(file(QStringLiteral("board.csv")));
+    harness.invoke("importBoardFromCSV");
+
+    SudokuGame* imported = harness.game();
+    QCOMPARE(imported->difficulty, -1);
+    QCOMPARE(scene->currentGame(), imported);
+    QVERIFY(!harness.action(ShowValidity)->isChecked());
+    QVERIFY(!imported->validitySwitch);
+    QVERIFY(imported->solvabilitySwitch);
+    QVERIFY(!scene->headsUpDisplay()->isShowingValidity());
+    QCOMPARE(countPixels(renderScene(*scene, letterStrip), valid), 0);
+    QCOMPARE(countPixels(renderScene(*scene, letterStrip), qRgb(226, 6, 30)), 0);
+    QCOMPARE(QSettings().value(QStringLiteral("hud/validity")).toBool(), false);
+}
+
 // ---------------------------------------------------------------------------
 // CSV export
 
@@ -399,37 +435,45 @@ void TestMainWindowFiles::exportThatCannotWrite_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("readOnlyFolder");
-    QTest::newRow("folder that does not exist") << "no such folder/board.csv" << false;
-    QTest::newRow("folder without write permission") << "locked/board.csv" << true;
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("folder that does not exist")
+        << "no such folder/board.csv" << false << "No such file or directory";
+    QTest::newRow("folder without write permission") << "locked/board.csv" << true << "Permission denied";
 }
 
-// The export that cannot write says so in the exception's own words, and the
-// game goes on.
+// The export that cannot write names the file and the system's reason in a
+// sentence of the player's, and the game goes on.
 void TestMainWindowFiles::exportThatCannotWrite()
 {
     QFETCH(QString, name);
     QFETCH(bool, readOnlyFolder);
-
-    if (readOnlyFolder && runningAsRoot())
-        QSKIP("root writes into a folder without write permission");
+    QFETCH(QString, reason);
 
     WindowHarness harness;
     const Board board = boardWithHoles({{2, 0}, {6, 6}});
     SudokuGame* running = harness.startOn(board);
     if (readOnlyFolder) {
         QVERIFY(QDir(work->path()).mkdir(QStringLiteral("locked")));
-        QVERIFY(QFile::setPermissions(file(QStringLiteral("locked")),
-                                      QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        QCOMPARE(::chmod(QFile::encodeName(work->path()).constData(), 0755), 0);
+        QCOMPARE(::chmod(QFile::encodeName(file(QStringLiteral("locked"))).constData(), 0555), 0);
     }
 
     auto message = std::make_shared<MessageSeen>();
-    answerFileDialog(file(name), {}, [message]() { answerMessageBox(message); });
-    harness.invoke("exportBoardToCSV");
+    {
+        std::unique_ptr<OrdinaryUser> user;
+        if (readOnlyFolder) {
+            user = std::make_unique<OrdinaryUser>();
+            if (!user->active())
+                QSKIP("runs as root and cannot take an ordinary user's identity");
+        }
+        answerFileDialog(file(name), {}, [message]() { answerMessageBox(message); });
+        harness.invoke("exportBoardToCSV");
+    }
 
     QVERIFY(message->shown);
     QCOMPARE(message->icon, QMessageBox::Warning);
-    QCOMPARE(message->text, QString("FileIOException was thrown:\nIn FileIO::Open() :\tThe file " + file(name)
-                                    + " could not be opened for writing."));
+    QCOMPARE(message->title, QString("Save file"));
+    QCOMPARE(message->text, QString("The board could not be written to %1: %2.").arg(file(name), reason));
     QVERIFY(!QFileInfo::exists(file(name)));
     checkStillPausedAndResumable(harness, running, board);
 }
@@ -564,6 +608,48 @@ void TestMainWindowFiles::screenshotThatCannotBeSaved()
     QVERIFY2(message->text.contains(name), qPrintable(message->text));
     QVERIFY(entries(work->path()).isEmpty());
     checkStillPausedAndResumable(harness, running, board);
+}
+
+// A picture the player may replace, in a folder that takes no new file, is
+// written in place, as the board files are.
+void TestMainWindowFiles::screenshotReplacesPictureInLockedFolder()
+{
+    WindowHarness harness;
+    harness.startOn(boardWithHoles({{2, 0}}));
+    const QString folder = file(QStringLiteral("locked"));
+    const QString path = folder + QLatin1String("/shot.png");
+    QVERIFY(QDir(work->path()).mkdir(QStringLiteral("locked")));
+    writeFile(path, "an older picture");
+    QCOMPARE(::chown(QFile::encodeName(path).constData(), OrdinaryUser::uid(), gid_t(-1)), 0);
+    QCOMPARE(::chmod(QFile::encodeName(work->path()).constData(), 0755), 0);
+    QCOMPARE(::chmod(QFile::encodeName(folder).constData(), 0555), 0);
+
+    {
+        const OrdinaryUser user;
+        if (!user.active())
+            QSKIP("runs as root and cannot take an ordinary user's identity");
+        // The dialog asks before it names a file that is there; the player
+        // says yes.
+        answerFileDialog(path, {}, []() {
+            onNextModal([](QWidget* modal) {
+                auto* box = qobject_cast<QMessageBox*>(modal);
+                QAbstractButton* yes = box ? box->button(QMessageBox::Yes) : nullptr;
+                if (yes)
+                    yes->click();
+                else if (auto* other = qobject_cast<QDialog*>(modal))
+                    other->reject();
+            });
+        });
+        harness.invoke("screenshot");
+    }
+    QCOMPARE(::chmod(QFile::encodeName(folder).constData(), 0755), 0);
+
+    const QByteArray bytes = readFile(path);
+    QVERIFY2(bytes.startsWith("\x89PNG\r\n\x1a\n"), bytes.left(16).constData());
+    QImage shot;
+    QVERIFY(shot.loadFromData(bytes, "PNG"));
+    QCOMPARE(shot.size(), QSize(559, 449));
+    QCOMPARE(entries(folder), QStringList{"shot.png"});
 }
 
 // ---------------------------------------------------------------------------

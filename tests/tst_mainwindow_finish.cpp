@@ -8,11 +8,14 @@
 
 #include <QFile>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QTemporaryDir>
 
 #include <functional>
 #include <memory>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -99,7 +102,8 @@ private slots:
     void durationText();
     void historyList_data();
     void historyList();
-    void historyFileCannotBeWritten();
+    void historyFileRefused_data();
+    void historyFileRefused();
     void historyDialogCancelled();
     void finishedThroughTheView();
 
@@ -162,7 +166,10 @@ void TestMainWindowFinish::finish(WindowHarness& harness, uint duration, const Q
             dialog->reject();
             return;
         }
-        dialog->selectFile(fileName);
+        // Typed, as the player does: the dialog selects no pipe or device.
+        auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        QVERIFY(edit);
+        edit->setText(fileName);
         static_cast<QDialog*>(dialog)->accept();
         // An existing file is taken without a question.
         QVERIFY(!dialog->isVisible());
@@ -284,12 +291,44 @@ void TestMainWindowFinish::historyList()
     QCOMPARE(listText, list);
 }
 
-void TestMainWindowFinish::historyFileCannotBeWritten()
+void TestMainWindowFinish::historyFileRefused_data()
 {
+    QTest::addColumn<QString>("kind");
     // A plain file where the folder should be: the history file cannot be
     // created there, whoever runs the test.
-    writeFile(home.filePath(QStringLiteral("plain")), "not a folder\n");
-    const QString path = home.filePath(QStringLiteral("plain/History.csv"));
+    QTest::newRow("cannot be created") << "file for a folder";
+    // Appending to a pipe nobody reads would hold the window for good.
+    QTest::newRow("named pipe") << "pipe";
+    // A device takes the line and gives back no history.
+    QTest::newRow("device") << "device";
+}
+
+// The line and the list are skipped; the game stays finished, as when the
+// dialog is cancelled.
+void TestMainWindowFinish::historyFileRefused()
+{
+    QFETCH(QString, kind);
+
+    QString path;
+    if (kind == QLatin1String("pipe")) {
+        path = home.filePath(QStringLiteral("History pipe.csv"));
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    } else if (kind == QLatin1String("device")) {
+        path = QStringLiteral("/dev/null");
+    } else {
+        writeFile(home.filePath(QStringLiteral("plain")), "not a folder\n");
+        path = home.filePath(QStringLiteral("plain/History.csv"));
+    }
+    struct RemovePipe
+    {
+        QString path;
+        bool pipe;
+        ~RemovePipe()
+        {
+            if (pipe)
+                QFile::remove(path);
+        }
+    } removePipe{path, kind == QLatin1String("pipe")};
 
     WindowHarness harness;
     harness.dialog()->hide();
@@ -298,7 +337,8 @@ void TestMainWindowFinish::historyFileCannotBeWritten()
 
     QCOMPARE(congratulation, QString("Congratulations, your time: 1:15 "));
     QVERIFY(!listShown);
-    QVERIFY(!QFile::exists(path));
+    QVERIFY(!harness.view()->isEnabled());
+    QVERIFY(!QFile::exists(home.filePath(QStringLiteral("plain/History.csv"))));
     QVERIFY(!QFile::exists(home.filePath(QStringLiteral("History.csv"))));
 }
 

@@ -16,6 +16,8 @@
 
 #include <memory>
 
+#include <sys/stat.h>
+
 namespace {
 
 // The cells get drawing copies of the scene's pictures, premultiplied: the
@@ -27,12 +29,14 @@ bool samePicture(const QImage& a, const QImage& b)
 }
 
 // Twelve pictures of solid colours, named so that the dialog's order and the
-// order typed are the same; a file that is no picture; and a picture that
-// loads only as the ".png" variant of its name.
+// order typed are the same; a file that is no picture; a picture that loads
+// only as the ".png" variant of its name; and a named pipe with a picture's
+// name, which nothing writes to.
 const QStringList pictureNames = {"c01.png", "c02.png", "c03.png", "c04.png", "c05.png", "c06.png",
                                   "c07.png", "c08.png", "c09.png", "c10.png", "c11.png", "c12.png"};
 const char* const broken = "c02-broken.png";
 const char* const onlyAsPng = "face.jpg";
+const char* const pipe = "pipe.png";
 
 QRgb colourOf(int index)
 {
@@ -117,6 +121,7 @@ void TestMainWindowImages::initTestCase()
     QImage face(30, 30, QImage::Format_RGB32);
     face.fill(faceColour);
     QVERIFY(face.save(pictures->filePath(QStringLiteral("face.png")), "PNG"));
+    QCOMPARE(::mkfifo(QFile::encodeName(pictures->filePath(QLatin1String(pipe))).constData(), 0600), 0);
 
     QVERIFY(QImage(defaultDigit(0)).width() > 0);
 }
@@ -277,6 +282,12 @@ void TestMainWindowImages::digitImages_data()
     facePath.replace(0, onlyAsPng);
     QTest::newRow("loads only as its .png variant")
         << QStringList{onlyAsPng} << face << facePath << (QStringList{onlyAsPng} + defaults.mid(1));
+
+    // A pipe is no picture, and reading it must not stall the window.
+    QStringList afterPipe = defaults;
+    afterPipe.replace(0, c02);
+    QTest::newRow("a named pipe first") << QStringList{pipe, c02} << afterPipe << afterPipe
+                                        << (QStringList{pipe, c02} + defaults.mid(1));
 }
 
 void TestMainWindowImages::digitImages()
@@ -335,6 +346,8 @@ void TestMainWindowImages::playerPicture_data()
         << QStringList{c01} << QStringList{broken, c03} << c01 << c01;
     QTest::newRow("loads only as its .png variant") << QStringList() << QStringList{onlyAsPng} << "face.png"
                                                     << onlyAsPng;
+    QTest::newRow("a named pipe, after one of one's own")
+        << QStringList{c01} << QStringList{pipe, c03} << c01 << c01;
 }
 
 void TestMainWindowImages::playerPicture()

@@ -191,12 +191,28 @@ void TestSudokuApp::deactivationPausesARunningGame()
     QVERIFY(deactivate());
     QVERIFY(!pause->isChecked());
 
-    // A game still being generated gets the action checked all the same.
+    // A game still being generated gets the action checked all the same,
+    // and starts paused once its puzzle is dug: no tick, the overlay up.
     handTo(window, new SudokuGame(5));
-    QVERIFY(window->currentGame()->isWorking());
+    SudokuGame* generating = window->currentGame();
+    QVERIFY(generating->isWorking());
     QVERIFY(deactivate());
     QVERIFY(pause->isChecked());
+    QSignalSpy ticks(generating, &SudokuGame::durationUpdated);
     QVERIFY(WindowHarness::waitForBoard(window->boardScene()));
+    QTRY_VERIFY(window->boardScene()->isPaused());
+    QVERIFY(pause->isChecked());
+    ticks.clear();
+    QVERIFY(!ticks.wait(1500));
+
+    // Resumed, it runs, and the next deactivation stops it again.
+    pause->setChecked(false);
+    QVERIFY(ticks.wait(3000));
+    QVERIFY(deactivate());
+    QVERIFY(pause->isChecked());
+    QVERIFY(window->boardScene()->isPaused());
+    ticks.clear();
+    QVERIFY(!ticks.wait(1500));
 }
 
 void TestSudokuApp::endingWhileGenerating_data()
