@@ -84,9 +84,13 @@ QString SudokuHUD::formatDuration(uint seconds)
 
 void SudokuHUD::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget*)
 {
-    // Keeps the clip below from reaching the items painted after the panel.
+    // Keeps the clip and the direction below from reaching the items painted
+    // after the panel.
     painter->save();
     painter->setClipRect(option ? option->exposedRect : boundingRect(), Qt::ReplaceClip);
+    // The rectangles are design coordinates: under a right-to-left language
+    // the texts still start at their left edges and read as typed.
+    painter->setLayoutDirection(Qt::LeftToRight);
 
     painter->setFont(hudFont);
     painter->setPen(hudPen(textColor));

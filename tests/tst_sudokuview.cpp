@@ -1,14 +1,18 @@
-// The board view: resizes reach the scene, and a whole game is played through
-// mouse and key events on the view.
+// The board view: resizes reach the scene, the view draws the same under a
+// right-to-left layout, and a whole game is played through mouse and key
+// events on the view.
 
+#include "itemrender.h"
 #include "scenefixture.h"
 #include "testsettings.h"
 
 #include "pauseoverlay.h"
 
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 
@@ -40,6 +44,8 @@ private slots:
     void resizeReachesTheScene();
     void resizeWhilePausedScalesTheOverlay();
     void backgroundColour();
+    void rightToLeftDrawsTheSame_data();
+    void rightToLeftDrawsTheSame();
     void playAWholeGame();
 
 private:
@@ -105,6 +111,66 @@ void TestSudokuView::backgroundColour()
     harness.scene->setSceneRect(-2000, -2000, 100, 100);
     const QImage shot = view->viewport()->grab().toImage();
     QCOMPARE(shot.pixelColor(shot.width() - 5, shot.height() - 5), QColor(170, 218, 238));
+}
+
+void TestSudokuView::rightToLeftDrawsTheSame_data()
+{
+    QTest::addColumn<bool>("wholeApplication"); // false: the view alone
+    QTest::addColumn<bool>("paused");
+
+    QTest::newRow("application") << true << false;
+    QTest::newRow("view") << false << false;
+    QTest::newRow("application, paused") << true << true;
+}
+
+void TestSudokuView::rightToLeftDrawsTheSame()
+{
+    // A right-to-left catalogue turns the whole application; the items keep
+    // their design positions all the same.
+    QFETCH(bool, wholeApplication);
+    QFETCH(bool, paused);
+    const auto restore = qScopeGuard([] { QGuiApplication::setLayoutDirection(Qt::LeftToRight); });
+
+    SceneHarness harness;
+    SudokuHUD* hud = harness.scene->headsUpDisplay();
+    // Long enough to run into the panel's right part; in a right-to-left
+    // paragraph its full stop would go to the front.
+    hud->setPlayerName(QStringLiteral("Mira Bel."));
+    SudokuGame* game = harness.handImported(boardWithHoles({{0, 0}, {4, 4}, {8, 8}}));
+    // Wide enough for the whole panel, at the design scale.
+    SudokuView* view = harness.showView(QSize(700, 459));
+    harness.key(4, 4, Qt::Key_1); // a wrong number: red letters
+    harness.focus(0, 8);
+    // The clock stands still, so both pictures show the same time.
+    QTimer* clock = game->findChild<QTimer*>();
+    QVERIFY(clock);
+    clock->stop();
+    hud->duration(754);
+    harness.pauseAction.setChecked(paused);
+    QVERIFY(hud->isLoaded());
+    harness.settle();
+    const QImage leftToRight = view->viewport()->grab().toImage();
+
+    // The fixture reaches what a mirrored layout would move: the name's
+    // right part, the counts and the letters.
+    const QPointF panel = hud->pos();
+    const auto inPanel = [&](const QRect& rect) {
+        return QRect(view->mapFromScene(panel + rect.topLeft()), rect.size());
+    };
+    QVERIFY(countPixels(leftToRight, inPanel(QRect(110, 326, 40, 40)), qRgb(56, 165, 211)) > 0);
+    QVERIFY(countPixels(leftToRight, inPanel(QRect(20, 346, 100, 50)), qRgb(80, 80, 80)) > 0);
+    QVERIFY(countPixels(leftToRight, inPanel(QRect(12, 418, 32, 37)), qRgb(226, 6, 30)) > 0);
+
+    if (wholeApplication)
+        QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+    else
+        view->setLayoutDirection(Qt::RightToLeft);
+    harness.settle();
+    QCOMPARE(view->layoutDirection(), Qt::RightToLeft);
+    QCOMPARE(harness.scene->isPaused(), paused);
+    QCOMPARE(hud->shownDuration(), 754u);
+    const QImage rightToLeft = view->viewport()->grab().toImage();
+    QCOMPARE(rightToLeft, leftToRight);
 }
 
 void TestSudokuView::playAWholeGame()

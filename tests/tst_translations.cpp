@@ -1,6 +1,7 @@
 // The catalogues and the language switch: the language restored at start-up,
 // the switch dialog, the rebuilt menu texts and shortcuts, right-to-left
-// layout, and catalogue files that are broken.
+// layout, catalogue files that are broken, the wording of the shipped
+// catalogues, and which folder each catalogue is read from.
 //
 // Installed translators stay installed for the whole test run, as in the
 // program. Every window installs the complete English catalogue on top of
@@ -13,6 +14,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QProcess>
 #include <QSettings>
@@ -38,6 +40,30 @@ struct RejectIfOpen
 QString catalogueFolder()
 {
     return QCoreApplication::applicationDirPath() + QLatin1String("/translations");
+}
+
+// The working directory for one case, put back however the case ends.
+struct WorkingDirectory
+{
+    QString saved = QDir::currentPath();
+    ~WorkingDirectory() { QDir::setCurrent(saved); }
+};
+
+// Compiles a catalogue in the .ts form to target, making its folder.
+void compileTo(const QString& target, const QByteArray& ts)
+{
+    QTemporaryDir work;
+    const QString source = work.filePath(QStringLiteral("catalogue.ts"));
+    QFile file(source);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(ts);
+    file.close();
+    QVERIFY(QDir().mkpath(QFileInfo(target).path()));
+    QProcess lrelease;
+    lrelease.start(QStringLiteral(BRINDOVA_LRELEASE), {source, QStringLiteral("-qm"), target});
+    QVERIFY(lrelease.waitForFinished());
+    QCOMPARE(lrelease.exitCode(), 0);
+    QVERIFY(QFile::exists(target));
 }
 
 QString savedLanguage()
@@ -80,7 +106,7 @@ const QStringList rebuiltEnglish = {
 
 const QStringList plainGerman = {"Gültigkeit anzeigen", "Lösbarkeit anzeigen", "Statistik anzeigen",
                                  "Neues Spiel",         "Spiel pausieren",     "Spiel zurücksetzen",
-                                 "Spiel lösen",         "Sprachen  ",          "Beenden"};
+                                 "Rätsel lösen",        "Sprachen  ",          "Beenden"};
 
 } // namespace
 
@@ -107,6 +133,10 @@ private slots:
     void emptyCatalogueFolder();
     void brokenCatalogues_data();
     void brokenCatalogues();
+    void catalogueWording_data();
+    void catalogueWording();
+    void switchReadsProgramFolder();
+    void startUpCatalogueFromWorkingFolder();
 
 private:
     void switchTo(WindowHarness& harness, const QString& name);
@@ -171,19 +201,9 @@ void TestTranslations::copyCatalogue(const QString& from, const QString& to)
 
 void TestTranslations::compileCatalogue(const QString& name, const QByteArray& ts)
 {
-    QTemporaryDir work;
-    const QString source = work.filePath(QStringLiteral("catalogue.ts"));
-    QFile file(source);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(ts);
-    file.close();
-    const QString target = catalogueFolder() + QLatin1Char('/') + name;
-    QProcess lrelease;
-    lrelease.start(QStringLiteral(BRINDOVA_LRELEASE), {source, QStringLiteral("-qm"), target});
-    QVERIFY(lrelease.waitForFinished());
-    QCOMPARE(lrelease.exitCode(), 0);
-    QVERIFY(QFile::exists(target));
-    extraFiles << name;
+    compileTo(catalogueFolder() + QLatin1Char('/') + name, ts);
+    if (!QTest::currentTestFailed())
+        extraFiles << name;
 }
 
 void TestTranslations::catalogueFolderBuilt()
@@ -219,9 +239,10 @@ void TestTranslations::savedLanguageAtStartUp_data()
     QTest::newRow("German") << QString() << "German.qm" << plainGerman << Qt::LeftToRight;
     QTest::newRow("file gone") << QString() << "Gone.qm" << plainEnglish << Qt::LeftToRight;
     QTest::newRow("Arabic") << QString() << "Arabic.qm"
-                            << QStringList({"إظهار الصحة", "إظهار قابلية الحل", "إظهار الإحصائيات",
+                            << QStringList({"إظهار صحة الإدخالات", "إظهار قابلية الحل",
+                                            "إظهار الإحصائيات",
                                             "لعبة جديدة", "إيقاف اللعبة مؤقتًا", "إعادة تعيين اللعبة",
-                                            "حل اللعبة", "اللغات  ", "خروج"})
+                                            "حل اللغز", "اللغات  ", "خروج"})
                             << Qt::RightToLeft;
 }
 
@@ -256,10 +277,11 @@ void TestTranslations::rebuiltTexts_data()
     QTest::addColumn<QKeySequence>("solveShortcut");
     QTest::addColumn<QString>("title");
 
-    // Untranslated, the shortcut texts are "RR" and "S S", which the key
-    // sequence parser does not take as keys.
-    QTest::newRow("English") << "English.qm" << rebuiltEnglish << QKeySequence(QStringLiteral("RR"))
-                             << QKeySequence(QStringLiteral("S S"))
+    // Every catalogue, English too, must give the same keys: left as they
+    // are, the shortcut texts make "RR" and "S S", which are no keys.
+    QTest::newRow("English") << "English.qm" << rebuiltEnglish
+                             << QKeySequence(Qt::CTRL | Qt::Key_R)
+                             << QKeySequence(QStringLiteral("Ctrl+S, S"))
                              << "brindova V1.0 - Languages  ";
     QTest::newRow("German") << "German.qm"
                             << QStringList({"Gültigkeit anzeigen [Show validity]",
@@ -268,7 +290,7 @@ void TestTranslations::rebuiltTexts_data()
                                             "Neues Spiel [New Game]",
                                             "Spiel pausieren [Pause game]",
                                             "Spiel zurücksetzen [Reset game]",
-                                            "Spiel lösen [Solve game]",
+                                            "Rätsel lösen [Solve game]",
                                             "Sprachen   [Languages]",
                                             "Beenden [Quit]"})
                             << QKeySequence(Qt::CTRL | Qt::Key_R)
@@ -532,6 +554,166 @@ void TestTranslations::brokenCatalogues()
         QCOMPARE(menuTexts(harness), plainEnglish);
         QCOMPARE(harness.window->layoutDirection(), Qt::LeftToRight);
     }
+}
+
+void TestTranslations::catalogueWording_data()
+{
+    QTest::addColumn<QString>("catalogue");
+    QTest::addColumn<QByteArray>("context");
+    QTest::addColumn<QByteArray>("source");
+    QTest::addColumn<QString>("expected");
+
+    const auto row = [](const char* catalogue, const char* context, const char* source,
+                        const QString& expected) {
+        QTest::addRow("%s %s \"%s\"", catalogue, context, source)
+            << QString::fromLatin1(catalogue) + QLatin1String(".qm") << QByteArray(context)
+            << QByteArray(source) << expected;
+    };
+    const char* writeFailed = "The board could not be written to %1: %2.";
+    const char* writeFailedNoReason = "The board could not be written to %1.";
+
+    // The shortcut texts give Ctrl+R and "Ctrl+S, S" as in the other
+    // catalogues; the heads-up display's S is another text and stays a letter.
+    row("English", "MainWindow", "R", QStringLiteral("Ctrl+"));
+    row("English", "MainWindow", "S", QStringLiteral("Ctrl+S,"));
+    row("English", "SudokuHUD", "S", QStringLiteral("S"));
+    row("English", "MainWindow", writeFailed, QString::fromLatin1(writeFailed));
+    row("English", "MainWindow", writeFailedNoReason, QString::fromLatin1(writeFailedNoReason));
+
+    // One solves a puzzle, not a game; title and text congratulate alike.
+    row("German", "MainWindow", "Solve game", QStringLiteral("Rätsel lösen"));
+    row("German", "MainWindow", "Congratulations", QStringLiteral("Herzlichen Glückwunsch"));
+    row("German", "MainWindow", "Congratulations, your time: %1 ",
+        QStringLiteral("Herzlichen Glückwunsch! Ihre Zeit: %1 "));
+    row("German", "MainWindow", "The image could not be saved as %1.",
+        QStringLiteral("Das Bild konnte nicht unter %1 gespeichert werden."));
+    row("German", "SudokuElement", "Get hints", QStringLiteral("Hinweise anzeigen"));
+    row("German", "MainWindow", writeFailed,
+        QStringLiteral("Das Spielfeld konnte nicht in %1 geschrieben werden: %2."));
+    row("German", "MainWindow", writeFailedNoReason,
+        QStringLiteral("Das Spielfeld konnte nicht in %1 geschrieben werden."));
+
+    // A plain space before French punctuation lets the line wrap there: a
+    // narrow no-break space goes before "!", a no-break space before ":".
+    row("French", "NewGameDialog", "OK!", QStringLiteral("OK\u202F!"));
+    row("French", "MainWindow", "Congratulations, your time: %1 ",
+        QStringLiteral("Félicitations\u202F! Votre temps\u00A0: %1 "));
+    row("French", "MainWindow", "Solve game", QStringLiteral("Résoudre la grille"));
+    row("French", "MainWindow", "Save file", QStringLiteral("Enregistrer un fichier"));
+    row("French", "MainWindow", writeFailed,
+        QStringLiteral("La grille n'a pas pu être écrite dans %1\u00A0: %2."));
+    row("French", "MainWindow", writeFailedNoReason,
+        QStringLiteral("La grille n'a pas pu être écrite dans %1."));
+
+    // Isolated, a path (or the system's English reason) keeps its slashes
+    // and full stop where they belong inside right-to-left text.
+    row("Arabic", "MainWindow", "The image could not be saved as %1.",
+        QStringLiteral("تعذّر حفظ الصورة باسم \u2066%1\u2069."));
+    row("Arabic", "MainWindow", writeFailed,
+        QStringLiteral("تعذّرت كتابة اللوحة في \u2066%1\u2069: \u2066%2\u2069."));
+    row("Arabic", "MainWindow", writeFailedNoReason,
+        QStringLiteral("تعذّرت كتابة اللوحة في \u2066%1\u2069."));
+    // The file dialog filters by the pattern in brackets.
+    row("Arabic", "MainWindow", "*.png", QStringLiteral("صور PNG (*.png)"));
+    row("Arabic", "MainWindow", "*.csv", QStringLiteral("ملفات CSV (*.csv)"));
+    // The right-to-left mark keeps "!" after the word in a left-to-right
+    // dialog.
+    row("Arabic", "NewGameDialog", "OK!", QStringLiteral("موافق!\u200F"));
+    row("Arabic", "MainWindow", "Show validity", QStringLiteral("إظهار صحة الإدخالات"));
+    row("Arabic", "MainWindow", "Solve game", QStringLiteral("حل اللغز"));
+    // Dialog titles are verbal nouns, as the other titles.
+    row("Arabic", "MainWindow", "Save file", QStringLiteral("حفظ ملف"));
+    row("Arabic", "SudokuScene", "Select Color", QStringLiteral("اختيار اللون"));
+    row("Arabic", "SudokuScene", "Select Font", QStringLiteral("اختيار الخط"));
+}
+
+// Read from the compiled catalogues, so a character reference that lrelease
+// left as text fails as much as a wrong word.
+void TestTranslations::catalogueWording()
+{
+    QFETCH(QString, catalogue);
+    QFETCH(QByteArray, context);
+    QFETCH(QByteArray, source);
+    QFETCH(QString, expected);
+
+    QTranslator translator;
+    QVERIFY(translator.load(catalogueFolder() + QLatin1Char('/') + catalogue));
+    QCOMPARE(translator.translate(context.constData(), source.constData()), expected);
+}
+
+void TestTranslations::switchReadsProgramFolder()
+{
+    // A working directory with catalogues of its own: a German that is not
+    // the game's, and one the program's folder lacks.
+    QTemporaryDir elsewhere;
+    QVERIFY(elsewhere.isValid());
+    const QByteArray decoy = R"(<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>MainWindow</name>
+    <message><source>LTR</source><translation>RTL</translation></message>
+    <message><source>New game</source><translation>Lockvogel</translation></message>
+</context>
+</TS>
+)";
+    compileTo(elsewhere.filePath(QStringLiteral("translations/German.qm")), decoy);
+    compileTo(elsewhere.filePath(QStringLiteral("translations/Decoy.qm")), decoy);
+    if (QTest::currentTestFailed())
+        return;
+
+    WorkingDirectory restore;
+    WindowHarness harness;
+    QVERIFY(QDir::setCurrent(elsewhere.path()));
+
+    QStringList listed;
+    onNextModal([&](QWidget* modal) {
+        RejectIfOpen closer{modal};
+        auto* dialog = qobject_cast<QInputDialog*>(modal);
+        QVERIFY2(dialog, modal->metaObject()->className());
+        listed = dialog->comboBoxItems();
+        dialog->setTextValue(QStringLiteral("German.qm"));
+        dialog->accept();
+    });
+    harness.invoke("chngLang");
+
+    QCOMPARE(listed, shipped);
+    QCOMPARE(translated("MainWindow", "New game"), QString("Neues Spiel"));
+    QCOMPARE(harness.action(NewGame)->text(), QString("Neues Spiel [New Game]"));
+    QCOMPARE(harness.window->layoutDirection(), Qt::LeftToRight);
+    QCOMPARE(savedLanguage(), QString("German.qm"));
+}
+
+void TestTranslations::startUpCatalogueFromWorkingFolder()
+{
+    // The English catalogue is the working directory's, not the program's.
+    QTemporaryDir elsewhere;
+    QVERIFY(elsewhere.isValid());
+    compileTo(elsewhere.filePath(QStringLiteral("translations/English.qm")),
+              R"(<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en">
+<context>
+    <name>MainWindow</name>
+    <message><source>LTR</source><translation>RTL</translation></message>
+</context>
+</TS>
+)");
+    if (QTest::currentTestFailed())
+        return;
+
+    {
+        WorkingDirectory restore;
+        QVERIFY(QDir::setCurrent(elsewhere.path()));
+        WindowHarness harness;
+        QCOMPARE(harness.window->layoutDirection(), Qt::RightToLeft);
+    }
+
+    // That catalogue stays installed; the game's English, which every later
+    // window installs on top, sets the direction back.
+    WindowHarness harness;
+    QCOMPARE(harness.window->layoutDirection(), Qt::LeftToRight);
+    QCOMPARE(translated("MainWindow", "LTR"), QString("LTR"));
 }
 
 QTEST_MAIN(TestTranslations)

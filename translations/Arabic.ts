@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>Show validity</source>
-        <translation>إظهار الصحة</translation>
+        <translation>إظهار صحة الإدخالات</translation>
     </message>
     <message>
         <source>Show solvability</source>
@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>Solve game</source>
-        <translation>حل اللعبة</translation>
+        <translation>حل اللغز</translation>
     </message>
     <message>
         <source>Languages  </source>
@@ -61,7 +61,7 @@
     </message>
     <message>
         <source>*.csv</source>
-        <translation>*.csv</translation>
+        <translation>ملفات CSV (*.csv)</translation>
     </message>
     <message>
         <source>Name </source>
@@ -89,7 +89,7 @@
     </message>
     <message>
         <source>Save file</source>
-        <translation>حفظ الملف</translation>
+        <translation>حفظ ملف</translation>
     </message>
     <message>
         <source>Save image file</source>
@@ -97,11 +97,19 @@
     </message>
     <message>
         <source>*.png</source>
-        <translation>*.png</translation>
+        <translation>صور PNG (*.png)</translation>
     </message>
     <message>
         <source>The image could not be saved as %1.</source>
-        <translation>تعذّر حفظ الصورة باسم %1.</translation>
+        <translation>تعذّر حفظ الصورة باسم &#x2066;%1&#x2069;.</translation>
+    </message>
+    <message>
+        <source>The board could not be written to %1: %2.</source>
+        <translation>تعذّرت كتابة اللوحة في &#x2066;%1&#x2069;: &#x2066;%2&#x2069;.</translation>
+    </message>
+    <message>
+        <source>The board could not be written to %1.</source>
+        <translation>تعذّرت كتابة اللوحة في &#x2066;%1&#x2069;.</translation>
     </message>
     <message>
         <source>Print</source>
@@ -128,7 +136,7 @@
     </message>
     <message>
         <source>OK!</source>
-        <translation>موافق!</translation>
+        <translation>موافق!&#x200F;</translation>
     </message>
     <message>
         <source>Difficulty level</source>
@@ -180,11 +188,11 @@
     </message>
     <message>
         <source>Select Color</source>
-        <translation>اختر اللون</translation>
+        <translation>اختيار اللون</translation>
     </message>
     <message>
         <source>Select Font</source>
-        <translation>اختر الخط</translation>
+        <translation>اختيار الخط</translation>
     </message>
     <message>
         <source>Your name</source>

@@ -77,11 +77,11 @@
     </message>
     <message>
         <source>R</source>
-        <translation>R</translation>
+        <translation>Ctrl+</translation>
     </message>
     <message>
         <source>S</source>
-        <translation>S</translation>
+        <translation>Ctrl+S,</translation>
     </message>
     <message>
         <source>Open file</source>
@@ -102,6 +102,14 @@
     <message>
         <source>The image could not be saved as %1.</source>
         <translation>The image could not be saved as %1.</translation>
+    </message>
+    <message>
+        <source>The board could not be written to %1: %2.</source>
+        <translation>The board could not be written to %1: %2.</translation>
+    </message>
+    <message>
+        <source>The board could not be written to %1.</source>
+        <translation>The board could not be written to %1.</translation>
     </message>
     <message>
         <source>Print</source>

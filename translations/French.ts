@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>Solve game</source>
-        <translation>Résoudre la partie</translation>
+        <translation>Résoudre la grille</translation>
     </message>
     <message>
         <source>Languages  </source>
@@ -53,7 +53,7 @@
     </message>
     <message>
         <source>Congratulations, your time: %1 </source>
-        <translation>Félicitations, votre temps : %1 </translation>
+        <translation>Félicitations&#x202F;! Votre temps&#x00A0;: %1 </translation>
     </message>
     <message>
         <source>History file</source>
@@ -89,7 +89,7 @@
     </message>
     <message>
         <source>Save file</source>
-        <translation>Enregistrer le fichier</translation>
+        <translation>Enregistrer un fichier</translation>
     </message>
     <message>
         <source>Save image file</source>
@@ -102,6 +102,14 @@
     <message>
         <source>The image could not be saved as %1.</source>
         <translation>L&apos;image n&apos;a pas pu être enregistrée sous %1.</translation>
+    </message>
+    <message>
+        <source>The board could not be written to %1: %2.</source>
+        <translation>La grille n&apos;a pas pu être écrite dans %1&#x00A0;: %2.</translation>
+    </message>
+    <message>
+        <source>The board could not be written to %1.</source>
+        <translation>La grille n&apos;a pas pu être écrite dans %1.</translation>
     </message>
     <message>
         <source>Print</source>
@@ -128,7 +136,7 @@
     </message>
     <message>
         <source>OK!</source>
-        <translation>OK !</translation>
+        <translation>OK&#x202F;!</translation>
     </message>
     <message>
         <source>Difficulty level</source>

@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>Solve game</source>
-        <translation>Spiel lösen</translation>
+        <translation>Rätsel lösen</translation>
     </message>
     <message>
         <source>Languages  </source>
@@ -49,11 +49,11 @@
     </message>
     <message>
         <source>Congratulations</source>
-        <translation>Glückwunsch</translation>
+        <translation>Herzlichen Glückwunsch</translation>
     </message>
     <message>
         <source>Congratulations, your time: %1 </source>
-        <translation>Herzlichen Glückwunsch, Ihre Zeit: %1 </translation>
+        <translation>Herzlichen Glückwunsch! Ihre Zeit: %1 </translation>
     </message>
     <message>
         <source>History file</source>
@@ -101,7 +101,15 @@
     </message>
     <message>
         <source>The image could not be saved as %1.</source>
-        <translation>Das Bild konnte nicht als %1 gespeichert werden.</translation>
+        <translation>Das Bild konnte nicht unter %1 gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>The board could not be written to %1: %2.</source>
+        <translation>Das Spielfeld konnte nicht in %1 geschrieben werden: %2.</translation>
+    </message>
+    <message>
+        <source>The board could not be written to %1.</source>
+        <translation>Das Spielfeld konnte nicht in %1 geschrieben werden.</translation>
     </message>
     <message>
         <source>Print</source>
@@ -150,7 +158,7 @@
     <name>SudokuElement</name>
     <message>
         <source>Get hints</source>
-        <translation>Hinweise holen</translation>
+        <translation>Hinweise anzeigen</translation>
     </message>
 </context>
 <context>
