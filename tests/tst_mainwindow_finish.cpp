@@ -10,6 +10,7 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 #include <functional>
@@ -319,16 +320,10 @@ void TestMainWindowFinish::historyFileRefused()
         writeFile(home.filePath(QStringLiteral("plain")), "not a folder\n");
         path = home.filePath(QStringLiteral("plain/History.csv"));
     }
-    struct RemovePipe
-    {
-        QString path;
-        bool pipe;
-        ~RemovePipe()
-        {
-            if (pipe)
-                QFile::remove(path);
-        }
-    } removePipe{path, kind == QLatin1String("pipe")};
+    const auto removePipe = qScopeGuard([&]() {
+        if (kind == QLatin1String("pipe"))
+            QFile::remove(path);
+    });
 
     WindowHarness harness;
     harness.dialog()->hide();
