@@ -490,24 +490,22 @@ void MainWindow::saveGame()
 void MainWindow::loadImages()
 {
     pauseRunningGame();
-    QStringList names = QFileDialog::getOpenFileNames(
+    const QStringList names = QFileDialog::getOpenFileNames(
         this, tr("Import images"), homeExpanded(QStringLiteral("image")), QStringLiteral("*"));
 
-    // A name that loads in no form does not use up its digit: the next name
-    // goes to the same slot.
+    // A name that loads in no form takes no digit: its slot keeps its picture
+    // and path, and the next name goes to the same slot.
     int slot = 0;
-    for (const QString& name : std::as_const(names)) {
-        if (slot == 9)
-            break;
-        scene->imagePaths[slot] = name;
-        if (SudokuScene::loadImageWithFallback(scene->images[slot], name))
-            ++slot;
+    qsizetype next = 0;
+    for (; slot < 9 && next < names.size(); ++next) {
+        if (SudokuScene::loadImageWithFallback(scene->images[slot], names.at(next)))
+            scene->imagePaths[slot++] = names.at(next);
     }
-    // The stored list always covers all nine digits.
-    for (int rest = slot; rest < 9; ++rest)
-        names << scene->imagePaths[rest];
-
-    writeSetting(QStringLiteral("hud/imglist"), names);
+    // The next start gives entry k to digit k, so the list opens with the
+    // paths in use; names no slot was left for follow, never read.
+    QStringList stored(scene->imagePaths, scene->imagePaths + 9);
+    stored += names.mid(next);
+    writeSetting(QStringLiteral("hud/imglist"), stored);
 
     scene->resyncGeneratedElements();
 }

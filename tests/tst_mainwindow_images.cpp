@@ -72,6 +72,8 @@ private slots:
 
     void digitImages_data();
     void digitImages();
+    void digitImagesAtNextStart_data();
+    void digitImagesAtNextStart();
     void playerPicture_data();
     void playerPicture();
     void digitImagesDuringGeneration();
@@ -260,21 +262,24 @@ void TestMainWindowImages::digitImages_data()
     QTest::newRow("twelve pictures") << pictureNames << pictureNames.mid(0, 9) << pictureNames.mid(0, 9)
                                      << pictureNames;
 
+    // A name that is no picture takes no digit and is not stored: the next
+    // name goes to its slot.
     QStringList secondBroken = defaults;
     secondBroken.replace(0, c01);
     secondBroken.replace(1, c03);
     QTest::newRow("the second one no picture")
-        << QStringList{c01, broken, c03} << secondBroken << secondBroken
-        << (QStringList{c01, broken, c03} + defaults.mid(2));
+        << QStringList{c01, broken, c03} << secondBroken << secondBroken << secondBroken;
 
-    QStringList lastBrokenImages = defaults;
-    lastBrokenImages.replace(0, c01);
-    QStringList lastBrokenPaths = lastBrokenImages;
-    lastBrokenPaths.replace(1, broken);
-    // The name that failed stands twice: in its place, and as the path of
-    // the slot it left unfilled.
-    QTest::newRow("the last one no picture") << QStringList{c01, broken} << lastBrokenImages << lastBrokenPaths
-                                             << (QStringList{c01, broken, broken} + defaults.mid(2));
+    QStringList lastBroken = defaults;
+    lastBroken.replace(0, c01);
+    QTest::newRow("the last one no picture")
+        << QStringList{c01, broken} << lastBroken << lastBroken << lastBroken;
+
+    // The names no slot was left for follow the nine paths, each once.
+    QStringList thirteen = pictureNames;
+    thirteen.insert(1, broken);
+    QTest::newRow("one no picture among thirteen")
+        << thirteen << pictureNames.mid(0, 9) << pictureNames.mid(0, 9) << pictureNames;
 
     QStringList face = defaults;
     face.replace(0, "face.png");
@@ -286,8 +291,7 @@ void TestMainWindowImages::digitImages_data()
     // A pipe is no picture, and reading it must not stall the window.
     QStringList afterPipe = defaults;
     afterPipe.replace(0, c02);
-    QTest::newRow("a named pipe first") << QStringList{pipe, c02} << afterPipe << afterPipe
-                                        << (QStringList{pipe, c02} + defaults.mid(1));
+    QTest::newRow("a named pipe first") << QStringList{pipe, c02} << afterPipe << afterPipe << afterPipe;
 }
 
 void TestMainWindowImages::digitImages()
@@ -327,6 +331,42 @@ void TestMainWindowImages::digitImages()
         QVERIFY(countPixels(drawn, faceColour) > area / 3);
     else
         QCOMPARE(countPixels(drawn, colourOf(0)), 0);
+}
+
+void TestMainWindowImages::digitImagesAtNextStart_data()
+{
+    // The dialog's answers in turn; an empty one is Cancel.
+    QTest::addColumn<QList<QStringList>>("choices");
+
+    const QStringList three = {"c01.png", "c02.png", "c03.png"};
+    QTest::newRow("no picture between two pictures")
+        << QList<QStringList>{{"c01.png", broken, "c03.png"}};
+    QTest::newRow("no picture alone, after pictures") << QList<QStringList>{three, {broken}};
+    QTest::newRow("cancelled after that") << QList<QStringList>{three, {broken}, {}};
+}
+
+// What the player sees when the dialog has closed is what the next start
+// shows: a scene built from the stored settings holds the same nine digit
+// pictures.
+void TestMainWindowImages::digitImagesAtNextStart()
+{
+    QFETCH(QList<QStringList>, choices);
+
+    WindowHarness harness;
+    startOn(harness);
+    for (const QStringList& picked : std::as_const(choices)) {
+        answerFileDialog(resolve(picked));
+        harness.invoke("loadImages");
+    }
+    const SudokuScene* session = harness.scene();
+
+    QAction pauseAction;
+    pauseAction.setCheckable(true);
+    const SudokuScene nextStart(&pauseAction);
+    for (int k = 0; k < 9; ++k) {
+        QVERIFY2(nextStart.images[k] == session->images[k], qPrintable(QString("digit %1").arg(k + 1)));
+        QCOMPARE(nextStart.imagePaths[k], session->imagePaths[k]);
+    }
 }
 
 void TestMainWindowImages::playerPicture_data()
